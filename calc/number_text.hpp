@@ -1,0 +1,22 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// Raised for an entry text that is not a number; what() is `"<text>" is an invalid float`,
+// naming the text after its first comma became a point.
+class ConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads an entry's text as a number. An empty or blank entry is 0.
+double readEntry(std::string_view text);
+
+// The text of a result label, "%" included: "7.18%", "-3.50%", "1.0E+300%", "+Inf%", "Nan%".
+std::string resultText(double value);
+
+}  // namespace calc

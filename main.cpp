@@ -1,0 +1,5 @@
+#include <cstdio>
+int main() {
+    std::puts("Kelmora: the window is not built yet.");
+    return 0;
+}
