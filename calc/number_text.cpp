@@ -5,5 +5,7 @@ namespace calc {
 double readEntry(std::string_view text) {
     throw ConversionError("\"" + std::string(text) + "\" is an invalid float");
 }
-std::string resultText(double) { return "%"; }
+std::string resultText(double) {
+    return "%";
+}
 }  // namespace calc
