@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -109,6 +110,36 @@ TEST(EntryReading, ReadsTheseTexts) {
         double value = 0.0;
         ASSERT_NO_THROW(value = calc::readEntry(c.text));
         EXPECT_TRUE(sameDouble(value, c.value)) << std::hex << bitsOf(value);
+    }
+}
+
+// With 28 significant digits or fewer nothing is cut, so the value is the correctly rounded
+// one that from_chars gives. Short decimals take a quicker road; these lie at its edges.
+TEST(EntryReading, UpTo28DigitsAgreesWithFromChars) {
+    const std::vector<std::string> cases = {
+        "123456789012345e-22",
+        "123456789012345e22",
+        "999999999999999e-22",
+        "999999999999999e22",
+        "1234567890123456e-22",
+        "1234567890123456e22",
+        "3e23",
+        "7e-23",
+        "3e22",
+        "7e-22",
+        "0.000000000000000000000123456789012345",
+        "8.98846567431158e307",
+        "2.2250738585072011e-308",
+        "9007199254740993",
+        "1.234567890123456789012345678e-300",
+        "9967969846993959e8",
+        "43423483389004869e18",
+    };
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text);
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        EXPECT_TRUE(sameDouble(calc::readEntry(text), expected));
     }
 }
 
