@@ -9,7 +9,7 @@ namespace calc {
 // Raised for an entry text that is not a number; what() is `"<text>" is an invalid float`,
 // naming the text after its first comma became a point.
 class ConversionError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

@@ -17,7 +17,7 @@ double parseReal(const std::string& field) {
 }
 
 class FlueGas : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { calc::fillFuelTable(); }
 };
 

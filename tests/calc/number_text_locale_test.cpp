@@ -10,7 +10,7 @@ namespace {
 
 // The window's toolkit sets the locale from the environment; a German one must change nothing.
 class UnderGermanLocale : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         savedC_ = std::setlocale(LC_ALL, nullptr);
         if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
@@ -23,7 +23,7 @@ class UnderGermanLocale : public ::testing::Test {
         std::setlocale(LC_ALL, savedC_.c_str());
     }
 
-  private:
+private:
     std::string savedC_;
     std::locale savedCpp_;
 };
