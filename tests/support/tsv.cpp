@@ -49,7 +49,9 @@ double fromBits(std::string_view hex16) {
     return std::bit_cast<double>(bits);
 }
 
-std::uint64_t bitsOf(double value) { return std::bit_cast<std::uint64_t>(value); }
+std::uint64_t bitsOf(double value) {
+    return std::bit_cast<std::uint64_t>(value);
+}
 
 bool sameDouble(double a, double b) {
     if (std::isnan(a) || std::isnan(b)) {
@@ -59,7 +61,9 @@ bool sameDouble(double a, double b) {
 }
 
 namespace {
-bool isOctal(char c) { return c >= '0' && c <= '7'; }
+bool isOctal(char c) {
+    return c >= '0' && c <= '7';
+}
 }  // namespace
 
 std::string unescapeC(std::string_view literal) {
@@ -78,11 +82,21 @@ std::string unescapeC(std::string_view literal) {
             throw std::invalid_argument("dangling backslash");
         }
         switch (const char e = literal[i]) {
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case '\\': out += '\\'; break;
-            case '"': out += '"'; break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '"':
+                out += '"';
+                break;
             default:
                 if (i + 2 >= literal.size() || !isOctal(e) || !isOctal(literal[i + 1]) ||
                     !isOctal(literal[i + 2])) {
