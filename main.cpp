@@ -1,5 +1,11 @@
-#include <cstdio>
-int main() {
-    std::puts("Kelmora: the window is not built yet.");
-    return 0;
+#include <iostream>
+
+#include "forms/application.hpp"
+#include "window/form1_description.hpp"
+#include "window/tform1.hpp"
+
+int main(int argc, char** argv) {
+    forms::Application application(argc, argv);
+    application.registerClass<window::TForm1>("TForm1", window::form1Description);
+    return application.run("TForm1", std::cerr);
 }

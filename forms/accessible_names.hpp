@@ -1,0 +1,12 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+namespace forms {
+
+// Gives each control that the description labels by others (a "labelled-by" relation) and that
+// has no accessible name of its own the names of its labels, so that a screen reader announces an
+// entry by its caption. Works only where an accessibility module such as gail is loaded.
+void nameAccessiblesByLabels(GtkBuilder* builder);
+
+}  // namespace forms

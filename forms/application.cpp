@@ -1,0 +1,98 @@
+#include "forms/application.hpp"
+
+#include <fenv.h>
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "forms/callback_guard.hpp"
+#include "forms/description_error.hpp"
+#include "forms/error_dialog.hpp"
+#include "forms/error_text.hpp"
+#include "forms/program_title.hpp"
+
+namespace forms {
+namespace {
+
+std::string messageOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& caught) {
+        return caught.what();
+    } catch (...) {
+        return "Unknown exception";
+    }
+}
+
+}  // namespace
+
+Application::Application(int& argc, char**& argv) : title_(programTitle(argc > 0 ? argv[0] : "")) {
+    gtk_init(&argc, &argv);
+    // Calculations rely on IEEE results (1/0 is infinity, 0*inf is NaN), never on traps.
+    fedisableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    setExceptionSink([this](const std::exception_ptr& error) { handleException(error); });
+}
+
+Application::~Application() {
+    forms_.clear();
+    setExceptionSink({});
+}
+
+void Application::registerFactory(std::string name, DescriptionSource description,
+                                  std::function<std::unique_ptr<Form>()> make) {
+    registry_[std::move(name)] = FormClass{std::move(description), std::move(make)};
+}
+
+Form& Application::createForm(std::string_view className) {
+    const auto found = registry_.find(className);
+    if (found == registry_.end()) {
+        throw DescriptionError("no form class " + std::string(className) + " is registered");
+    }
+    std::unique_ptr<Form> form = found->second.make();
+    if (mainForm_ == nullptr) {
+        form->setCloseAction([this] { terminate(); });
+    }
+    form->load(found->second.description());
+    forms_.push_back(std::move(form));
+    if (mainForm_ == nullptr) {
+        mainForm_ = forms_.back().get();
+    }
+    return *forms_.back();
+}
+
+int Application::run(std::string_view mainClass, std::ostream& errors) {
+    try {
+        createForm(mainClass);
+    } catch (const std::exception& error) {
+        errors << title_ << ": " << error.what() << '\n';
+        return 1;
+    }
+    mainForm_->show();
+    if (!terminated_) {
+        gtk_main();
+    }
+    return 0;
+}
+
+void Application::terminate() {
+    terminated_ = true;
+    if (gtk_main_level() > 0) {
+        gtk_main_quit();
+    }
+}
+
+void Application::handleException(const std::exception_ptr& error) noexcept {
+    try {
+        GtkWindow* parent = mainForm_ == nullptr ? nullptr : mainForm_->window();
+        if (runErrorDialog(parent, title_, errorDialogText(messageOf(error))) ==
+            ErrorAnswer::Abort) {
+            std::exit(0);
+        }
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s: cannot show an error: %s\n", title_.c_str(), failure.what());
+    }
+}
+
+}  // namespace forms

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <glib.h>
+
+#include <string>
+#include <vector>
+
+namespace forms {
+
+// Collects the warnings GTK and GObject log while it lives. GtkBuilder only warns about some
+// faults of a description, such as an unknown property; collected, they can stop the start.
+class BuilderLog {
+  public:
+    BuilderLog();
+    ~BuilderLog();
+    BuilderLog(const BuilderLog&) = delete;
+    BuilderLog& operator=(const BuilderLog&) = delete;
+
+    const std::vector<std::string>& warnings() const { return warnings_; }
+
+  private:
+    std::vector<std::string> warnings_;
+    guint gtkHandler_;
+    guint gobjectHandler_;
+};
+
+}  // namespace forms

@@ -1,0 +1,79 @@
+#include "forms/error_dialog.hpp"
+
+#include <algorithm>
+
+namespace forms {
+namespace {
+
+constexpr gint kAbortResponse = 1;
+constexpr gint kTextWidth = 440;  // pixels; the text wraps at this width
+constexpr gint kSpacing = 12;
+
+// A long text scrolls instead of pushing the buttons off the screen.
+GtkWidget* scrolledText(GtkWidget* dialog, const std::string& text) {
+    GtkWidget* label = gtk_label_new(nullptr);
+    gtk_widget_set_name(label, "ErrorText");
+    gtk_label_set_text(GTK_LABEL(label), text.c_str());
+    gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
+    gtk_label_set_line_wrap_mode(GTK_LABEL(label), PANGO_WRAP_WORD_CHAR);
+    gtk_misc_set_alignment(GTK_MISC(label), 0.0F, 0.0F);
+    gtk_widget_set_size_request(label, kTextWidth, -1);
+
+    GtkRequisition wanted{};
+    gtk_widget_size_request(label, &wanted);
+    const gint screenHeight = gdk_screen_get_height(gtk_widget_get_screen(dialog));
+    const gint height = std::min(wanted.height, screenHeight / 2);
+
+    GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER,
+                                   GTK_POLICY_AUTOMATIC);
+    gtk_scrolled_window_add_with_viewport(GTK_SCROLLED_WINDOW(scrolled), label);
+    gtk_viewport_set_shadow_type(GTK_VIEWPORT(gtk_bin_get_child(GTK_BIN(scrolled))),
+                                 GTK_SHADOW_NONE);
+    gtk_widget_set_size_request(scrolled, -1, height);
+    return scrolled;
+}
+
+GtkWidget* buildDialog(GtkWindow* parent, const std::string& title, const std::string& text) {
+    GtkWidget* dialog = gtk_dialog_new();
+    GtkWindow* window = GTK_WINDOW(dialog);
+    gtk_window_set_title(window, title.c_str());
+    gtk_window_set_modal(window, TRUE);
+    gtk_window_set_transient_for(window, parent);
+    gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+    gtk_window_set_keep_above(window, TRUE);
+    gtk_window_set_resizable(window, FALSE);
+    gtk_dialog_set_has_separator(GTK_DIALOG(dialog), FALSE);
+    gtk_container_set_border_width(GTK_CONTAINER(dialog), kSpacing / 2);
+
+    GtkWidget* row = gtk_hbox_new(FALSE, kSpacing);
+    gtk_container_set_border_width(GTK_CONTAINER(row), kSpacing / 2);
+    GtkWidget* icon = gtk_image_new_from_stock(GTK_STOCK_DIALOG_ERROR, GTK_ICON_SIZE_DIALOG);
+    gtk_misc_set_alignment(GTK_MISC(icon), 0.5F, 0.0F);
+    gtk_box_pack_start(GTK_BOX(row), icon, FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(row), scrolledText(dialog, text), TRUE, TRUE, 0);
+    gtk_box_pack_start(GTK_BOX(gtk_dialog_get_content_area(GTK_DIALOG(dialog))), row, TRUE, TRUE,
+                       0);
+
+    GtkWidget* abort = gtk_button_new_with_label("Abort");
+    gtk_widget_set_name(abort, "AbortButton");
+    gtk_dialog_add_action_widget(GTK_DIALOG(dialog), abort, kAbortResponse);
+    GtkWidget* ok = gtk_dialog_add_button(GTK_DIALOG(dialog), GTK_STOCK_OK, GTK_RESPONSE_OK);
+    gtk_widget_set_name(ok, "OkButton");
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+    gtk_widget_show_all(row);
+    gtk_widget_show(abort);
+    gtk_widget_grab_focus(ok);  // Enter means OK, not the first button
+    return dialog;
+}
+
+}  // namespace
+
+ErrorAnswer runErrorDialog(GtkWindow* parent, const std::string& title, const std::string& text) {
+    GtkWidget* dialog = buildDialog(parent, title, text);
+    const gint response = gtk_dialog_run(GTK_DIALOG(dialog));
+    gtk_widget_destroy(dialog);
+    return response == kAbortResponse ? ErrorAnswer::Abort : ErrorAnswer::Ignore;
+}
+
+}  // namespace forms

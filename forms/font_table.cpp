@@ -1,0 +1,92 @@
+#include "forms/font_table.hpp"
+
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "forms/description_error.hpp"
+#include "forms/description_table.hpp"
+#include "forms/font_translation.hpp"
+
+namespace forms {
+namespace {
+
+enum FontColumn { kFontKey, kFontName, kFontHeight, kFontStyle, kFontColour };
+enum ControlFontColumn { kControl, kControlFont };
+
+struct ControlFont {
+    FontDescription description;
+    std::optional<GdkColor> colour;
+};
+
+StoredFont storedFont(const DescriptionTable& fonts, int row) {
+    StoredFont font{fonts.text(row, kFontName), fonts.number(row, kFontHeight), false, false};
+    std::istringstream words(fonts.text(row, kFontStyle));
+    std::string word;
+    while (words >> word) {
+        if (word == "bold") {
+            font.bold = true;
+        } else if (word == "italic") {
+            font.italic = true;
+        } else if (word != "regular") {
+            throw DescriptionError("font " + fonts.text(row, kFontKey) + ": unknown style \"" +
+                                   word + "\"");
+        }
+    }
+    return font;
+}
+
+std::optional<GdkColor> fontColour(const DescriptionTable& fonts, int row) {
+    const std::string text = fonts.text(row, kFontColour);
+    if (text.empty() || text == "default") {
+        return std::nullopt;
+    }
+    GdkColor colour{};
+    if (gdk_color_parse(text.c_str(), &colour) == FALSE) {
+        throw DescriptionError("font " + fonts.text(row, kFontKey) + ": unknown colour \"" + text +
+                               "\"");
+    }
+    return colour;
+}
+
+void applyTo(GtkWidget* widget, const ControlFont& font) {
+    gtk_widget_modify_font(widget, font.description.get());
+    if (font.colour) {
+        gtk_widget_modify_fg(widget, GTK_STATE_NORMAL, &*font.colour);
+        gtk_widget_modify_text(widget, GTK_STATE_NORMAL, &*font.colour);
+    }
+}
+
+}  // namespace
+
+void applyFonts(GtkBuilder* builder) {
+    const DescriptionTable fonts(
+        builder, "Fonts", {G_TYPE_STRING, G_TYPE_STRING, G_TYPE_INT, G_TYPE_STRING, G_TYPE_STRING});
+    const DescriptionTable controlFonts(builder, "ControlFonts", {G_TYPE_STRING, G_TYPE_STRING});
+
+    std::map<std::string, ControlFont> byKey;
+    for (int row = 0; row < fonts.rows(); ++row) {
+        byKey[fonts.text(row, kFontKey)] =
+            ControlFont{translateFont(storedFont(fonts, row)), fontColour(fonts, row)};
+    }
+    for (int row = 0; row < controlFonts.rows(); ++row) {
+        const std::string control = controlFonts.text(row, kControl);
+        GObject* object = gtk_builder_get_object(builder, control.c_str());
+        if (object == nullptr || !GTK_IS_WIDGET(object)) {
+            throw DescriptionError("ControlFonts: no control named " + control);
+        }
+        const auto font = byKey.find(controlFonts.text(row, kControlFont));
+        if (font == byKey.end()) {
+            throw DescriptionError("ControlFonts: no font named \"" +
+                                   controlFonts.text(row, kControlFont) + "\" for " + control);
+        }
+        applyTo(GTK_WIDGET(object), font->second);
+        // A button or check box shows its caption in a label of its own.
+        if (GTK_IS_BIN(object) && gtk_bin_get_child(GTK_BIN(object)) != nullptr) {
+            applyTo(gtk_bin_get_child(GTK_BIN(object)), font->second);
+        }
+    }
+}
+
+}  // namespace forms

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+namespace forms {
+
+// Gives every control listed in the description's "ControlFonts" table (control, font) the font
+// of that name in its "Fonts" table (font, name, height, style, colour). The style holds the
+// words "bold", "italic" or "regular"; the colour is "default" or a colour such as "#800000".
+// Throws DescriptionError for an unknown control or font, or a font that does not parse.
+void applyFonts(GtkBuilder* builder);
+
+}  // namespace forms

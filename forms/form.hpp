@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <functional>
+#include <string_view>
+
+namespace forms {
+
+// A window built from its description (a GtkBuilder document whose toplevel is a FormsForm, see
+// form_window.hpp). A form class derives from Form and names its event handlers (handler()); the
+// description wires them to the controls by those names. Besides GtkBuilder's own elements a
+// description may hold the tables "Fonts" and "ControlFonts" (font_table.hpp) and "TabOrder"
+// (tab_order.hpp).
+class Form {
+  public:
+    Form() = default;
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Builds the window and its controls, applies fonts and keyboard order, wires the handlers
+    // and then emits "create". Throws DescriptionError, leaving no window behind.
+    void load(std::string_view description);
+
+    GtkWindow* window() const { return window_; }
+
+    // The control of that name and kind; DescriptionError when the description has none.
+    GtkWidget* control(std::string_view name) const;
+    GtkEntry* edit(std::string_view name) const;
+    GtkLabel* label(std::string_view name) const;
+    GtkToggleButton* checkBox(std::string_view name) const;
+
+    void show();
+    // Hides the form and runs the close action; the window manager's close request comes here.
+    void close();
+    void setCloseAction(std::function<void()> action);
+
+  protected:
+    // The handler that the description names so, bound to this form; empty when there is none.
+    virtual std::function<void()> handler(std::string_view name);
+
+  private:
+    void release();
+
+    GtkBuilder* builder_ = nullptr;
+    GtkWindow* window_ = nullptr;
+    std::function<void()> closeAction_;
+};
+
+}  // namespace forms

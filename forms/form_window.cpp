@@ -1,0 +1,150 @@
+#include "forms/form_window.hpp"
+
+namespace forms {
+namespace {
+
+struct FormWindow {
+    GtkWindow window;
+    gint left;
+    gint top;
+    GdkColor color;
+    GdkWMDecoration decorations;
+    GdkWMFunction functions;
+    gboolean hasDecorations;
+    gboolean hasFunctions;
+};
+
+struct FormWindowClass {
+    GtkWindowClass windowClass;
+};
+
+enum Property : guint { kLeft = 1, kTop, kColor, kDecorations, kFunctions };
+
+GtkWidgetClass* parentClass = nullptr;
+guint createSignal = 0;
+
+FormWindow* asFormWindow(gpointer instance) {
+    return static_cast<FormWindow*>(instance);
+}
+
+// The window manager reads these hints from the X window, which exists only once realized.
+void applyHints(FormWindow* form) {
+    GdkWindow* window = gtk_widget_get_window(GTK_WIDGET(form));
+    if (window == nullptr) {
+        return;
+    }
+    if (form->hasDecorations) {
+        gdk_window_set_decorations(window, form->decorations);
+    }
+    if (form->hasFunctions) {
+        gdk_window_set_functions(window, form->functions);
+    }
+}
+
+void realize(GtkWidget* widget) {
+    parentClass->realize(widget);
+    applyHints(asFormWindow(widget));
+}
+
+void setProperty(GObject* object, guint id, const GValue* value, GParamSpec* spec) {
+    FormWindow* form = asFormWindow(object);
+    switch (id) {
+        case kLeft:
+        case kTop:
+            (id == kLeft ? form->left : form->top) = g_value_get_int(value);
+            gtk_window_move(GTK_WINDOW(object), form->left, form->top);
+            break;
+        case kColor:
+            if (const auto* color = static_cast<const GdkColor*>(g_value_get_boxed(value))) {
+                form->color = *color;
+                gtk_widget_modify_bg(GTK_WIDGET(object), GTK_STATE_NORMAL, color);
+            }
+            break;
+        case kDecorations:
+            form->decorations = static_cast<GdkWMDecoration>(g_value_get_flags(value));
+            form->hasDecorations = TRUE;
+            applyHints(form);
+            break;
+        case kFunctions:
+            form->functions = static_cast<GdkWMFunction>(g_value_get_flags(value));
+            form->hasFunctions = TRUE;
+            applyHints(form);
+            break;
+        default:
+            G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, spec);
+    }
+}
+
+void getProperty(GObject* object, guint id, GValue* value, GParamSpec* spec) {
+    const FormWindow* form = asFormWindow(object);
+    switch (id) {
+        case kLeft:
+            g_value_set_int(value, form->left);
+            break;
+        case kTop:
+            g_value_set_int(value, form->top);
+            break;
+        case kColor:
+            g_value_set_boxed(value, &form->color);
+            break;
+        case kDecorations:
+            g_value_set_flags(value, form->decorations);
+            break;
+        case kFunctions:
+            g_value_set_flags(value, form->functions);
+            break;
+        default:
+            G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, spec);
+    }
+}
+
+void classInit(gpointer klass, gpointer /*data*/) {
+    parentClass = GTK_WIDGET_CLASS(g_type_class_peek_parent(klass));
+    GObjectClass* objectClass = G_OBJECT_CLASS(klass);
+    objectClass->set_property = setProperty;
+    objectClass->get_property = getProperty;
+    GTK_WIDGET_CLASS(klass)->realize = realize;
+
+    const auto readWrite = static_cast<GParamFlags>(G_PARAM_READWRITE | G_PARAM_STATIC_STRINGS);
+    g_object_class_install_property(objectClass, kLeft,
+                                    g_param_spec_int("left", "Left", "Left edge on the screen",
+                                                     G_MININT, G_MAXINT, 0, readWrite));
+    g_object_class_install_property(
+        objectClass, kTop,
+        g_param_spec_int("top", "Top", "Top edge on the screen", G_MININT, G_MAXINT, 0, readWrite));
+    g_object_class_install_property(
+        objectClass, kColor,
+        g_param_spec_boxed("color", "Color", "Background colour", GDK_TYPE_COLOR, readWrite));
+    g_object_class_install_property(
+        objectClass, kDecorations,
+        g_param_spec_flags("decorations", "Decorations", "Decorations asked of the window manager",
+                           GDK_TYPE_WM_DECORATION, GDK_DECOR_ALL, readWrite));
+    g_object_class_install_property(
+        objectClass, kFunctions,
+        g_param_spec_flags("functions", "Functions", "Functions asked of the window manager",
+                           GDK_TYPE_WM_FUNCTION, GDK_FUNC_ALL, readWrite));
+
+    createSignal = g_signal_new("create", G_TYPE_FROM_CLASS(klass), G_SIGNAL_RUN_LAST, 0, nullptr,
+                                nullptr, g_cclosure_marshal_VOID__VOID, G_TYPE_NONE, 0);
+}
+
+void instanceInit(GTypeInstance* instance, gpointer /*klass*/) {
+    FormWindow* form = asFormWindow(instance);
+    form->decorations = GDK_DECOR_ALL;
+    form->functions = GDK_FUNC_ALL;
+}
+
+}  // namespace
+
+GType formWindowType() {
+    static const GType type = g_type_register_static_simple(
+        GTK_TYPE_WINDOW, "FormsForm", sizeof(FormWindowClass), classInit, sizeof(FormWindow),
+        instanceInit, static_cast<GTypeFlags>(0));
+    return type;
+}
+
+void emitCreate(GtkWindow* form) {
+    g_signal_emit(form, createSignal, 0);
+}
+
+}  // namespace forms

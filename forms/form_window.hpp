@@ -1,0 +1,17 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+namespace forms {
+
+// The window class of form descriptions, "FormsForm": a GtkWindow with the settings a form needs
+// that GtkWindow has no property for, and a "create" signal that the form emits once it is built.
+//   left, top    position on the screen
+//   color        background colour (a GdkColor such as "#a6caf0")
+//   decorations  GdkWMDecoration flags asked of the window manager, e.g. "border|title|minimize"
+//   functions    GdkWMFunction flags asked of the window manager, e.g. "move|minimize|close"
+GType formWindowType();
+
+void emitCreate(GtkWindow* form);
+
+}  // namespace forms

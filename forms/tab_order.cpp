@@ -1,0 +1,48 @@
+#include "forms/tab_order.hpp"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "forms/description_error.hpp"
+#include "forms/description_table.hpp"
+
+namespace forms {
+namespace {
+
+enum TabOrderColumn { kControl, kPosition };
+
+using Stop = std::pair<int, GtkWidget*>;  // position, control
+
+}  // namespace
+
+void applyTabOrder(GtkBuilder* builder) {
+    const DescriptionTable order(builder, "TabOrder", {G_TYPE_STRING, G_TYPE_INT});
+    std::map<GtkContainer*, std::vector<Stop>> stopsByContainer;
+    for (int row = 0; row < order.rows(); ++row) {
+        const std::string control = order.text(row, kControl);
+        GObject* object = gtk_builder_get_object(builder, control.c_str());
+        GtkWidget* parent = object != nullptr && GTK_IS_WIDGET(object)
+                                ? gtk_widget_get_parent(GTK_WIDGET(object))
+                                : nullptr;
+        if (parent == nullptr) {
+            throw DescriptionError("TabOrder: no control named " + control);
+        }
+        stopsByContainer[GTK_CONTAINER(parent)].emplace_back(order.number(row, kPosition),
+                                                             GTK_WIDGET(object));
+    }
+    for (auto& [container, stops] : stopsByContainer) {
+        std::stable_sort(stops.begin(), stops.end(),
+                         [](const Stop& a, const Stop& b) { return a.first < b.first; });
+        GList* chain = nullptr;
+        for (const Stop& stop : stops) {
+            chain = g_list_append(chain, stop.second);
+        }
+        gtk_container_set_focus_chain(container, chain);
+        g_list_free(chain);
+    }
+}
+
+}  // namespace forms

@@ -1,0 +1,136 @@
+// A description that cannot become a working Form1 stops the start-up with a clear message and
+// status 1, and leaves no window behind.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "forms/description_error.hpp"
+#include "tests/gui/support/form1_fixture.hpp"
+#include "window/form1_description.hpp"
+#include "window/tform1.hpp"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+struct Fault {
+    const char* what;
+    std::string from;  // replaced in the real description ...
+    std::string to;    // ... by this
+    const char* message;
+};
+
+std::string withFault(const Fault& fault) {
+    std::string description(window::form1Description());
+    const std::size_t at = description.find(fault.from);
+    EXPECT_NE(at, std::string::npos) << fault.from;
+    return description.replace(at, fault.from.size(), fault.to);
+}
+
+int visibleToplevels() {
+    int count = 0;
+    GList* toplevels = gtk_window_list_toplevels();
+    for (GList* item = toplevels; item != nullptr; item = item->next) {
+        count += gtk_widget_get_visible(GTK_WIDGET(item->data)) != FALSE ? 1 : 0;
+    }
+    g_list_free(toplevels);
+    return count;
+}
+
+int toplevels() {
+    GList* list = gtk_window_list_toplevels();
+    const int count = static_cast<int>(g_list_length(list));
+    g_list_free(list);
+    return count;
+}
+
+// Why Form1 cannot be created, or "(created)".
+std::string startFailure(forms::Application& app, std::string_view className) {
+    try {
+        app.createForm(className);
+    } catch (const forms::DescriptionError& error) {
+        return error.what();
+    }
+    return "(created)";
+}
+
+TEST(BrokenDescription, EachFaultStopsTheStartWithItsReason) {
+    const Fault faults[] = {
+        {"truncated", "<object class=\"GtkButton\" id=\"Button2\">",
+         "<object class=", "form description: "},
+        {"unknown handler", "handler=\"Button1Click\"", "handler=\"Button1Klick\"",
+         "no handler named \"Button1Klick\" for \"clicked\" of Button1"},
+        {"create handler unknown", "handler=\"Form1Create\"", "handler=\"FormCreate\"",
+         "no handler named \"FormCreate\" for \"create\" of Form1"},
+        {"unknown signal", "name=\"toggled\" handler=\"CheckBox2Change\"",
+         "name=\"toggeled\" handler=\"CheckBox2Change\"", "CheckBox2 has no signal \"toggeled\""},
+        {"point size not a number", "-*-*-200-*-", "-*-*-2oo-*-",
+         "point size \"2oo\" is not a size"},
+        {"unknown weight", "-arial-medium-r-normal-*-*-200", "-arial-mediun-r-normal-*-*-200",
+         "\"mediun\" is not a weight, slant, width or style"},
+        {"unknown slant", "-arial-medium-r-normal-*-*-200", "-arial-medium-x-normal-*-*-200",
+         "unknown slant \"x\""},
+        {"unknown style", "<col id=\"3\">bold italic</col>", "<col id=\"3\">bold slanted</col>",
+         "unknown style \"slanted\""},
+        {"unknown colour", "#800000", "#80000", "unknown colour \"#80000\""},
+        {"font of an unknown control", "<col id=\"0\">Label20</col><col id=\"1\">N</col>",
+         "<col id=\"0\">Label21</col><col id=\"1\">N</col>",
+         "ControlFonts: no control named Label21"},
+        {"unknown font", "<col id=\"0\">Button2</col><col id=\"1\">NB</col>",
+         "<col id=\"0\">Button2</col><col id=\"1\">B</col>",
+         "ControlFonts: no font named \"B\" for Button2"},
+        {"tab stop of an unknown control", "<col id=\"0\">CheckBox4</col><col id=\"1\">10</col>",
+         "<col id=\"0\">CheckBox5</col><col id=\"1\">10</col>", "TabOrder: no control named"},
+        {"unknown class", "class=\"GtkEntry\"", "class=\"GtkEdit\"", "GtkEdit"},
+        {"unknown property", "<property name=\"width-request\">144</property>",
+         "<property name=\"widht-request\">144</property>",
+         "form description: Unknown property: GtkCheckButton.widht-request"},
+        {"property value", "<property name=\"resizable\">False</property>",
+         "<property name=\"resizable\">Maybe</property>", "form description: "},
+        {"no form window", "<object class=\"FormsForm\" id=\"Form1\">",
+         "<object class=\"GtkWindow\" id=\"Form1\">",
+         "form description: Unknown property: GtkWindow.left"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        const auto app = guitest::makeApplication();
+        app->registerClass<window::TForm1>(
+            "TForm1", [text = withFault(fault)] { return std::string_view(text); });
+        const int before = toplevels();
+        EXPECT_THAT(startFailure(*app, "TForm1"), HasSubstr(fault.message));
+        EXPECT_EQ(toplevels(), before) << "a half-built window is left";
+        EXPECT_EQ(visibleToplevels(), 0);
+    }
+}
+
+// What main() does with such a fault: the reason on stderr, status 1, no event loop.
+TEST(BrokenDescription, RunNamesTheReasonAndReturnsOne) {
+    const auto app = guitest::makeApplication();
+    app->registerClass<window::TForm1>("TForm1", [] {
+        static const std::string text =
+            withFault({"", "handler=\"Button2Click\"", "handler=\"Button2Clicked\"", ""});
+        return std::string_view(text);
+    });
+    std::ostringstream errors;
+    EXPECT_EQ(app->run("TForm1", errors), 1);
+    EXPECT_EQ(errors.str(),
+              "window_tests: no handler named \"Button2Clicked\" for \"clicked\" of Button2\n");
+}
+
+TEST(BrokenDescription, MissingOrEmptyDescriptionStopsTheStart) {
+    const auto app = guitest::makeApplication();
+    app->registerClass<window::TForm1>("TEmpty", [] { return std::string_view(); });
+    app->registerClass<window::TForm1>("TMissing", []() -> std::string_view {
+        throw forms::DescriptionError("the description of Form1 is missing");
+    });
+    for (const char* className : {"TEmpty", "TMissing", "TUnregistered"}) {
+        SCOPED_TRACE(className);
+        std::ostringstream errors;
+        EXPECT_EQ(app->run(className, errors), 1);
+        EXPECT_THAT(errors.str(), ::testing::MatchesRegex("window_tests: .+\n"));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Starts the real program on the test display, ends it one way and passes when it exits with
+# status 0 on its own.
+#   drive_program.sh beenden|close-request|abort PROGRAM SEND_CLOSE_REQUEST
+set -uo pipefail
+how=$1 program=$2 send_close_request=$3
+
+fail() {
+    echo "FAIL: $*" >&2
+    kill "$pid" 2>/dev/null
+    exit 1
+}
+
+# Waits up to 10 s for a visible window whose name matches; prints its id.
+find_window() {
+    timeout 10 xdotool search --sync --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -1
+}
+
+# Clicks at a point of the client area.
+click_at() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
+"$program" &
+pid=$!
+window=$(find_window '^Kelmora V1\.6 Linux')
+[ -n "$window" ] || fail "the window did not appear"
+
+case $how in
+    beenden)
+        click_at 757 517  # Button2, "Beenden"
+        ;;
+    close-request)
+        "$send_close_request" "$window" || fail "could not send the close request"
+        ;;
+    abort)
+        click_at 201 206  # into Edit1
+        xdotool windowfocus --sync "$window"
+        xdotool type abc
+        click_at 221 517  # Button1, "Berechnen"
+        dialog=$(find_window '^kelmora$')
+        [ -n "$dialog" ] || fail "no error dialog titled kelmora"
+        # The keyboard starts on OK; one step back is "Abort".
+        xdotool key --window "$dialog" shift+Tab Return
+        ;;
+    *)
+        fail "unknown way to end: $how"
+        ;;
+esac
+
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program is still running after $how"
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status after $how"
+echo "ended with status 0 after $how"

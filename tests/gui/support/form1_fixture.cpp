@@ -1,0 +1,66 @@
+#include "tests/gui/support/form1_fixture.hpp"
+
+#include "tests/gui/support/events.hpp"
+#include "window/form1_description.hpp"
+
+namespace guitest {
+
+int& testArgc() {
+    static int argc = 2;
+    return argc;
+}
+
+char**& testArgv() {
+    static char program[] = "window_tests";
+    static char gail[] = "--gtk-module=gail";
+    static char* argv[] = {program, gail, nullptr};
+    static char** pointer = argv;
+    return pointer;
+}
+
+std::unique_ptr<forms::Application> makeApplication() {
+    auto app = std::make_unique<forms::Application>(testArgc(), testArgv());
+    app->registerClass<window::TForm1>("TForm1", window::form1Description);
+    return app;
+}
+
+void Form1Test::SetUp() {
+    app_ = makeApplication();
+    form_ = &dynamic_cast<window::TForm1&>(app_->createForm("TForm1"));
+    form_->show();
+    GtkWidget* window = GTK_WIDGET(form_->window());
+    ASSERT_TRUE(waitUntil([window] {
+        GdkWindow* gdkWindow = gtk_widget_get_window(window);
+        return gdkWindow != nullptr && gdk_window_is_viewable(gdkWindow) != FALSE;
+    }));
+    gdk_window_process_all_updates();
+    processEvents();
+}
+
+void Form1Test::TearDown() {
+    app_.reset();
+    processEvents();
+}
+
+std::string Form1Test::text(std::string_view name) const {
+    GtkWidget* widget = control(name);
+    const gchar* shown = nullptr;
+    if (GTK_IS_ENTRY(widget)) {
+        shown = gtk_entry_get_text(GTK_ENTRY(widget));
+    } else if (GTK_IS_LABEL(widget)) {
+        shown = gtk_label_get_text(GTK_LABEL(widget));
+    } else if (GTK_IS_BUTTON(widget)) {
+        shown = gtk_button_get_label(GTK_BUTTON(widget));
+    }
+    return shown == nullptr ? std::string() : std::string(shown);
+}
+
+void Form1Test::setText(std::string_view edit, const std::string& text) {
+    gtk_entry_set_text(form_->edit(edit), text.c_str());
+}
+
+bool Form1Test::checked(std::string_view checkBox) const {
+    return gtk_toggle_button_get_active(form_->checkBox(checkBox)) != FALSE;
+}
+
+}  // namespace guitest

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "forms/application.hpp"
+#include "window/tform1.hpp"
+
+namespace guitest {
+
+// The program's arguments as the tests pass them: gail loaded, as on an accessible desktop.
+int& testArgc();
+char**& testArgv();
+
+// An application with TForm1 registered under that name with its embedded description.
+std::unique_ptr<forms::Application> makeApplication();
+
+// Each test gets a fresh application with Form1 created, shown and drawn.
+class Form1Test : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    forms::Application& app() { return *app_; }
+    window::TForm1& form() { return *form_; }
+    GtkWidget* control(std::string_view name) const { return form_->control(name); }
+
+    // The text an entry, label, button or check box shows.
+    std::string text(std::string_view name) const;
+    void setText(std::string_view edit, const std::string& text);
+    bool checked(std::string_view checkBox) const;
+
+  private:
+    std::unique_ptr<forms::Application> app_;
+    window::TForm1* form_ = nullptr;
+};
+
+}  // namespace guitest

@@ -1,0 +1,52 @@
+#include "tests/gui/support/widgets.hpp"
+
+namespace guitest {
+namespace {
+
+bool isNamed(GtkWidget* widget, std::string_view name) {
+    const gchar* id =
+        GTK_IS_BUILDABLE(widget) ? gtk_buildable_get_name(GTK_BUILDABLE(widget)) : nullptr;
+    return (id != nullptr && name == id) || name == gtk_widget_get_name(widget);
+}
+
+struct Search {
+    std::string_view name;
+    GtkWidget* found;
+};
+
+void searchChild(GtkWidget* child, gpointer data) {
+    auto* search = static_cast<Search*>(data);
+    if (search->found == nullptr) {
+        search->found = findWidget(child, search->name);
+    }
+}
+
+}  // namespace
+
+GtkWidget* findWidget(GtkWidget* root, std::string_view name) {
+    if (isNamed(root, name)) {
+        return root;
+    }
+    Search search{name, nullptr};
+    if (GTK_IS_CONTAINER(root)) {
+        gtk_container_forall(GTK_CONTAINER(root), searchChild, &search);
+    }
+    return search.found;
+}
+
+GtkWidget* findToplevel(std::string_view name) {
+    GtkWidget* found = nullptr;
+    GList* toplevels = gtk_window_list_toplevels();
+    for (GList* item = toplevels; item != nullptr && found == nullptr; item = item->next) {
+        GtkWidget* window = GTK_WIDGET(item->data);
+        const gchar* title = gtk_window_get_title(GTK_WINDOW(window));
+        if (gtk_widget_get_visible(window) != FALSE &&
+            (isNamed(window, name) || (title != nullptr && name == title))) {
+            found = window;
+        }
+    }
+    g_list_free(toplevels);
+    return found;
+}
+
+}  // namespace guitest

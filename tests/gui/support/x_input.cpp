@@ -1,0 +1,82 @@
+#include "tests/gui/support/x_input.hpp"
+
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <gdk/gdkx.h>
+
+#include <cctype>
+
+#include "tests/gui/support/close_request.hpp"
+#include "tests/gui/support/events.hpp"
+
+namespace guitest {
+namespace {
+
+Display* display() {
+    return gdk_x11_get_default_xdisplay();
+}
+
+void sendKey(KeySym sym, bool down) {
+    XTestFakeKeyEvent(display(), XKeysymToKeycode(display(), sym), down ? True : False,
+                      CurrentTime);
+}
+
+}  // namespace
+
+void click(GtkWidget* widget) {
+    GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+    gint x = 0;
+    gint y = 0;
+    gtk_widget_translate_coordinates(widget, toplevel, 0, 0, &x, &y);
+    gint originX = 0;
+    gint originY = 0;
+    gdk_window_get_origin(gtk_widget_get_window(toplevel), &originX, &originY);
+    GtkAllocation allocation{};
+    gtk_widget_get_allocation(widget, &allocation);
+    XTestFakeMotionEvent(display(), -1, originX + x + allocation.width / 2,
+                         originY + y + allocation.height / 2, CurrentTime);
+    processEvents();
+    XTestFakeButtonEvent(display(), 1, True, CurrentTime);
+    processEvents();
+    XTestFakeButtonEvent(display(), 1, False, CurrentTime);
+    processEvents();
+}
+
+void focusWindow(GtkWindow* window) {
+    gtk_window_present(window);
+    waitUntil([window] { return gtk_window_has_toplevel_focus(window) != FALSE; });
+}
+
+void pressKey(KeySym key, bool shift) {
+    if (shift) {
+        sendKey(XK_Shift_L, true);
+    }
+    sendKey(key, true);
+    sendKey(key, false);
+    if (shift) {
+        sendKey(XK_Shift_L, false);
+    }
+    processEvents();
+}
+
+void typeText(std::string_view text) {
+    for (const char c : text) {
+        const char name[2] = {c, '\0'};
+        KeySym sym = XStringToKeysym(name);
+        if (c == ',') {
+            sym = XK_comma;
+        } else if (c == '.') {
+            sym = XK_period;
+        } else if (c == '-') {
+            sym = XK_minus;
+        }
+        pressKey(sym, std::isupper(static_cast<unsigned char>(c)) != 0);
+    }
+}
+
+void requestClose(GtkWindow* window) {
+    sendCloseRequest(display(), GDK_WINDOW_XID(gtk_widget_get_window(GTK_WIDGET(window))));
+    processEvents();
+}
+
+}  // namespace guitest

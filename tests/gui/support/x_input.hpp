@@ -1,0 +1,26 @@
+#pragma once
+
+#include <X11/Xlib.h>
+#include <gtk/gtk.h>
+
+#include <string_view>
+
+namespace guitest {
+
+// Real input through the X server (XTest): the server routes it as it would a user's.
+
+// Moves the pointer to the middle of the widget and clicks the first button.
+void click(GtkWidget* widget);
+
+// Gives the window the X input focus, as a window manager would on a click into it.
+void focusWindow(GtkWindow* window);
+
+void pressKey(KeySym key, bool shift = false);
+
+// Types plain ASCII text key by key into whatever has the keyboard focus.
+void typeText(std::string_view text);
+
+// Asks the window to close as a window manager does (WM_DELETE_WINDOW).
+void requestClose(GtkWindow* window);
+
+}  // namespace guitest

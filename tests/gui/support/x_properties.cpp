@@ -1,0 +1,92 @@
+#include "tests/gui/support/x_properties.hpp"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <gdk/gdkx.h>
+
+namespace guitest {
+namespace {
+
+Display* display() {
+    return gdk_x11_get_default_xdisplay();
+}
+
+Window xWindow(GtkWidget* window) {
+    return GDK_WINDOW_XID(gtk_widget_get_window(window));
+}
+
+std::vector<unsigned long> rawProperty(GtkWidget* window, const char* name, Atom type) {
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> items;
+    if (XGetWindowProperty(display(), xWindow(window), XInternAtom(display(), name, False), 0, 1024,
+                           False, type, &actualType, &format, &count, &remaining,
+                           &data) == Success &&
+        data != nullptr) {
+        if (format == 32) {
+            // Xlib hands 32-bit items over as longs.
+            const auto* longs = reinterpret_cast<const unsigned long*>(data);
+            items.assign(longs, longs + count);
+        }
+        XFree(data);
+    }
+    return items;
+}
+
+}  // namespace
+
+std::vector<long> longsProperty(GtkWidget* window, const char* name) {
+    const std::vector<unsigned long> raw = rawProperty(window, name, AnyPropertyType);
+    return {raw.begin(), raw.end()};
+}
+
+std::vector<std::string> atomsProperty(GtkWidget* window, const char* name) {
+    std::vector<std::string> names;
+    for (const unsigned long atom : rawProperty(window, name, XA_ATOM)) {
+        char* atomName = XGetAtomName(display(), atom);
+        names.emplace_back(atomName);
+        XFree(atomName);
+    }
+    return names;
+}
+
+SizeHints normalHints(GtkWidget* window) {
+    XSizeHints hints{};
+    long supplied = 0;
+    XGetWMNormalHints(display(), xWindow(window), &hints, &supplied);
+    return {hints.min_width,
+            hints.min_height,
+            hints.max_width,
+            hints.max_height,
+            (hints.flags & PMinSize) != 0,
+            (hints.flags & PMaxSize) != 0};
+}
+
+std::uint32_t pixelAt(GtkWidget* window, int x, int y) {
+    GdkPixbuf* pixbuf = gdk_pixbuf_get_from_drawable(nullptr, gtk_widget_get_window(window),
+                                                     nullptr, x, y, 0, 0, 1, 1);
+    const guchar* rgb = gdk_pixbuf_get_pixels(pixbuf);
+    const std::uint32_t colour =
+        (std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2];
+    g_object_unref(pixbuf);
+    return colour;
+}
+
+GdkRectangle screenFrame(GtkWidget* widget) {
+    GdkRectangle frame{};
+    gdk_window_get_origin(gtk_widget_get_window(widget), &frame.x, &frame.y);
+    GtkAllocation allocation{};
+    gtk_widget_get_allocation(widget, &allocation);
+    if (gtk_widget_get_has_window(widget) == FALSE) {
+        frame.x += allocation.x;
+        frame.y += allocation.y;
+    }
+    frame.width = allocation.width;
+    frame.height = allocation.height;
+    return frame;
+}
+
+}  // namespace guitest

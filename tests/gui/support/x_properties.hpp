@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace guitest {
+
+// What the X server holds for a realized window, read back as the window manager reads it.
+
+// A property of 32-bit items, e.g. _MOTIF_WM_HINTS; empty when unset.
+std::vector<long> longsProperty(GtkWidget* window, const char* name);
+
+// The names of the atoms in an atom-list property such as _NET_WM_STATE.
+std::vector<std::string> atomsProperty(GtkWidget* window, const char* name);
+
+struct SizeHints {
+    int minWidth, minHeight, maxWidth, maxHeight;
+    bool hasMin, hasMax;
+};
+SizeHints normalHints(GtkWidget* window);
+
+// The colour on the screen at a point of the window, 0xRRGGBB.
+std::uint32_t pixelAt(GtkWidget* window, int x, int y);
+
+// A widget's place on the screen.
+GdkRectangle screenFrame(GtkWidget* widget);
+
+}  // namespace guitest

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace window {
+
+// The GtkBuilder description of Form1 (Form1.ui), embedded in the program.
+std::string_view form1Description();
+
+}  // namespace window
