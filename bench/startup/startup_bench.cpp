@@ -103,6 +103,7 @@ void firstFrame(benchmark::State& state, const char* program) {
 // Passes everything on to the console and keeps the medians for the ratios at the end.
 class MedianKeeper : public benchmark::ConsoleReporter {
 public:
+    MedianKeeper() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
