@@ -17,7 +17,7 @@ namespace forms {
 // form classes, owns the forms, runs the event loop and handles the exceptions that event
 // handlers let escape, in the error dialog.
 class Application {
-  public:
+public:
     // Hands out a form class's description (GtkBuilder text); may throw DescriptionError.
     using DescriptionSource = std::function<std::string_view()>;
 
@@ -50,7 +50,7 @@ class Application {
     // program at once with status 0.
     void handleException(const std::exception_ptr& error) noexcept;
 
-  private:
+private:
     struct FormClass {
         DescriptionSource description;
         std::function<std::unique_ptr<Form>()> make;

@@ -10,7 +10,7 @@ namespace forms {
 // Collects the warnings GTK and GObject log while it lives. GtkBuilder only warns about some
 // faults of a description, such as an unknown property; collected, they can stop the start.
 class BuilderLog {
-  public:
+public:
     BuilderLog();
     ~BuilderLog();
     BuilderLog(const BuilderLog&) = delete;
@@ -18,7 +18,7 @@ class BuilderLog {
 
     const std::vector<std::string>& warnings() const { return warnings_; }
 
-  private:
+private:
     std::vector<std::string> warnings_;
     guint gtkHandler_;
     guint gobjectHandler_;

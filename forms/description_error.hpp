@@ -7,7 +7,7 @@ namespace forms {
 // A form description that cannot become a working form: unreadable XML, an unknown handler,
 // control or font, a font name that does not parse.
 class DescriptionError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

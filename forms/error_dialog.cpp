@@ -8,6 +8,9 @@ namespace {
 constexpr gint kAbortResponse = 1;
 constexpr gint kTextWidth = 440;  // pixels; the text wraps at this width
 constexpr gint kSpacing = 12;
+// Pango's word wrapping takes quadratic time over one long word (seconds for a pasted entry of
+// 60,000 letters); a text this long wraps at any character instead.
+constexpr std::size_t kWordWrapLimit = 10000;
 
 // A long text scrolls instead of pushing the buttons off the screen.
 GtkWidget* scrolledText(GtkWidget* dialog, const std::string& text) {
@@ -15,7 +18,8 @@ GtkWidget* scrolledText(GtkWidget* dialog, const std::string& text) {
     gtk_widget_set_name(label, "ErrorText");
     gtk_label_set_text(GTK_LABEL(label), text.c_str());
     gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
-    gtk_label_set_line_wrap_mode(GTK_LABEL(label), PANGO_WRAP_WORD_CHAR);
+    gtk_label_set_line_wrap_mode(
+        GTK_LABEL(label), text.size() > kWordWrapLimit ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     gtk_misc_set_alignment(GTK_MISC(label), 0.0F, 0.0F);
     gtk_widget_set_size_request(label, kTextWidth, -1);
 

@@ -13,7 +13,7 @@ namespace forms {
 // description may hold the tables "Fonts" and "ControlFonts" (font_table.hpp) and "TabOrder"
 // (tab_order.hpp).
 class Form {
-  public:
+public:
     Form() = default;
     virtual ~Form();
     Form(const Form&) = delete;
@@ -36,11 +36,11 @@ class Form {
     void close();
     void setCloseAction(std::function<void()> action);
 
-  protected:
+protected:
     // The handler that the description names so, bound to this form; empty when there is none.
     virtual std::function<void()> handler(std::string_view name);
 
-  private:
+private:
     void release();
 
     GtkBuilder* builder_ = nullptr;

@@ -1,9 +1,12 @@
 #include "window/tform1.hpp"
 
 #include <array>
+#include <optional>
 
 #include "calc/flue_gas.hpp"
+#include "calc/number_text.hpp"
 #include "forms/handler_table.hpp"
+#include "window/fuel_rows.hpp"
 
 namespace window {
 
@@ -35,15 +38,78 @@ void TForm1::Form1Create() {
     gtk_toggle_button_set_active(checkBox("CheckBox1"), TRUE);
 }
 
-void TForm1::Button1Click() {}
+// Reads every entry first: an unreadable one stops the calculation before anything changes.
+void TForm1::Button1Click() {
+    const double CO = readEdit("Edit1");
+    const double CO2 = readEdit("Edit2");
+    const double O2 = readEdit("Edit3");
+    const double ABGAS = readEdit("Edit4");
+    const double ZULUFT = readEdit("Edit5");
+    INDEX = checkedFuel();
+    const std::optional<calc::Loss> result = calc::calculate(CO, CO2, O2, ABGAS, ZULUFT, INDEX);
+    if (!result) {
+        return;
+    }
+    if (result->o2Limited) {
+        gtk_entry_set_text(edit("Edit3"), "20");
+    }
+    showResult(INDEX, *result);
+}
 
 void TForm1::Button2Click() {
     close();
 }
 
-void TForm1::CheckBox1Change() {}
-void TForm1::CheckBox2Change() {}
-void TForm1::CheckBox3Change() {}
-void TForm1::CheckBox4Change() {}
+void TForm1::CheckBox1Change() {
+    chooseFuel(1);
+}
+void TForm1::CheckBox2Change() {
+    chooseFuel(2);
+}
+void TForm1::CheckBox3Change() {
+    chooseFuel(3);
+}
+void TForm1::CheckBox4Change() {
+    chooseFuel(4);
+}
+
+double TForm1::readEdit(std::string_view name) const {
+    return calc::readEntry(gtk_entry_get_text(edit(name)));
+}
+
+bool TForm1::isChecked(std::uint8_t fuel) const {
+    return gtk_toggle_button_get_active(checkBox(kFuelRows[fuel].checkBox)) != FALSE;
+}
+
+// The last checked box wins; with none checked the fuel stays what it was.
+std::uint8_t TForm1::checkedFuel() const {
+    std::uint8_t fuel = INDEX;
+    for (std::uint8_t box = kFirstFuel; box <= kLastFuel; ++box) {
+        if (isChecked(box)) {
+            fuel = box;
+        }
+    }
+    return fuel;
+}
+
+// A box that becomes checked is the one choice. A box that becomes unchecked changes nothing
+// else: the others are unchecked already when the user does it, and when this handler does it
+// for the others, touching the new choice would undo it.
+void TForm1::chooseFuel(std::uint8_t fuel) {
+    if (!isChecked(fuel)) {
+        return;
+    }
+    for (std::uint8_t other = kFirstFuel; other <= kLastFuel; ++other) {
+        if (other != fuel) {
+            gtk_toggle_button_set_active(checkBox(kFuelRows[other].checkBox), FALSE);
+        }
+    }
+}
+
+void TForm1::showResult(std::uint8_t fuel, const calc::Loss& result) {
+    gtk_label_set_text(label(kFuelRows[fuel].loss), calc::resultText(result.ERGEBNIS).c_str());
+    gtk_label_set_text(label(kFuelRows[fuel].efficiency),
+                       calc::resultText(result.efficiency).c_str());
+}
 
 }  // namespace window

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "calc/flue_gas.hpp"
 #include "forms/form.hpp"
 
 namespace window {
@@ -13,7 +14,7 @@ extern std::uint8_t INDEX;
 
 // The calculator window. Its behaviour is its event handlers, wired by name in Form1.ui.
 class TForm1 : public forms::Form {
-  public:
+public:
     void Form1Create();
     void Button1Click();
     void Button2Click();
@@ -22,8 +23,15 @@ class TForm1 : public forms::Form {
     void CheckBox3Change();
     void CheckBox4Change();
 
-  protected:
+protected:
     std::function<void()> handler(std::string_view name) override;
+
+private:
+    double readEdit(std::string_view name) const;
+    bool isChecked(std::uint8_t fuel) const;
+    std::uint8_t checkedFuel() const;
+    void chooseFuel(std::uint8_t fuel);
+    void showResult(std::uint8_t fuel, const calc::Loss& result);
 };
 
 }  // namespace window

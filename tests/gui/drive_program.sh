@@ -11,19 +11,30 @@ fail() {
     exit 1
 }
 
-# Waits up to 10 s for a visible window whose name matches; prints its id.
+# Waits up to 10 s for a visible window of the program whose title is exactly $1; prints its id.
 find_window() {
-    timeout 10 xdotool search --sync --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -1
+    local candidate
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || return
+        for candidate in $(xdotool search --onlyvisible --pid "$pid" --name "$1" 2>/dev/null); do
+            if [ "$(xdotool getwindowname "$candidate")" = "$1" ]; then
+                echo "$candidate"
+                return
+            fi
+        done
+        sleep 0.1
+    done
 }
 
-# Clicks at a point of the client area.
+# Clicks at a point of the client area, the window raised above any other.
 click_at() {
+    xdotool windowraise "$window"
     xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 
 "$program" &
 pid=$!
-window=$(find_window '^Kelmora V1\.6 Linux')
+window=$(find_window 'Kelmora V1.6 Linux © 2026 Kelmora')
 [ -n "$window" ] || fail "the window did not appear"
 
 case $how in
@@ -34,14 +45,14 @@ case $how in
         "$send_close_request" "$window" || fail "could not send the close request"
         ;;
     abort)
-        click_at 201 206  # into Edit1
-        xdotool windowfocus --sync "$window"
+        xdotool windowfocus --sync "$window"  # the keyboard starts in Edit1
         xdotool type abc
         click_at 221 517  # Button1, "Berechnen"
-        dialog=$(find_window '^kelmora$')
+        dialog=$(find_window kelmora)
         [ -n "$dialog" ] || fail "no error dialog titled kelmora"
         # The keyboard starts on OK; one step back is "Abort".
-        xdotool key --window "$dialog" shift+Tab Return
+        xdotool windowfocus --sync "$dialog"
+        xdotool key shift+Tab Return
         ;;
     *)
         fail "unknown way to end: $how"

@@ -21,7 +21,7 @@ std::unique_ptr<forms::Application> makeApplication();
 
 // Each test gets a fresh application with Form1 created, shown and drawn.
 class Form1Test : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -34,7 +34,7 @@ class Form1Test : public ::testing::Test {
     void setText(std::string_view edit, const std::string& text);
     bool checked(std::string_view checkBox) const;
 
-  private:
+private:
     std::unique_ptr<forms::Application> app_;
     window::TForm1* form_ = nullptr;
 };

@@ -11,13 +11,15 @@ bool isNamed(GtkWidget* widget, std::string_view name) {
 
 struct Search {
     std::string_view name;
+    GType type;
     GtkWidget* found;
 };
 
 void searchChild(GtkWidget* child, gpointer data) {
     auto* search = static_cast<Search*>(data);
     if (search->found == nullptr) {
-        search->found = findWidget(child, search->name);
+        search->found = search->type == G_TYPE_INVALID ? findWidget(child, search->name)
+                                                       : findWidgetOfType(child, search->type);
     }
 }
 
@@ -27,7 +29,18 @@ GtkWidget* findWidget(GtkWidget* root, std::string_view name) {
     if (isNamed(root, name)) {
         return root;
     }
-    Search search{name, nullptr};
+    Search search{name, G_TYPE_INVALID, nullptr};
+    if (GTK_IS_CONTAINER(root)) {
+        gtk_container_forall(GTK_CONTAINER(root), searchChild, &search);
+    }
+    return search.found;
+}
+
+GtkWidget* findWidgetOfType(GtkWidget* root, GType type) {
+    if (G_TYPE_CHECK_INSTANCE_TYPE(root, type)) {
+        return root;
+    }
+    Search search{{}, type, nullptr};
     if (GTK_IS_CONTAINER(root)) {
         gtk_container_forall(GTK_CONTAINER(root), searchChild, &search);
     }

@@ -9,6 +9,9 @@ namespace guitest {
 // The widget at or below root whose description id or widget name is `name`; nullptr if none.
 GtkWidget* findWidget(GtkWidget* root, std::string_view name);
 
+// The first widget at or below root of that type; nullptr if none.
+GtkWidget* findWidgetOfType(GtkWidget* root, GType type);
+
 // The visible toplevel window with that id, widget name or title; nullptr if none.
 GtkWidget* findToplevel(std::string_view name);
 

@@ -16,15 +16,17 @@ Display* display() {
     return gdk_x11_get_default_xdisplay();
 }
 
-void sendKey(KeySym sym, bool down) {
+void fakeKey(KeySym sym, bool down) {
     XTestFakeKeyEvent(display(), XKeysymToKeycode(display(), sym), down ? True : False,
                       CurrentTime);
 }
 
 }  // namespace
 
-void click(GtkWidget* widget) {
+void sendClick(GtkWidget* widget) {
     GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+    // Other windows on the display must not catch the click.
+    gdk_window_raise(gtk_widget_get_window(toplevel));
     gint x = 0;
     gint y = 0;
     gtk_widget_translate_coordinates(widget, toplevel, 0, 0, &x, &y);
@@ -35,10 +37,13 @@ void click(GtkWidget* widget) {
     gtk_widget_get_allocation(widget, &allocation);
     XTestFakeMotionEvent(display(), -1, originX + x + allocation.width / 2,
                          originY + y + allocation.height / 2, CurrentTime);
-    processEvents();
     XTestFakeButtonEvent(display(), 1, True, CurrentTime);
-    processEvents();
     XTestFakeButtonEvent(display(), 1, False, CurrentTime);
+    XFlush(display());
+}
+
+void click(GtkWidget* widget) {
+    sendClick(widget);
     processEvents();
 }
 
@@ -47,15 +52,20 @@ void focusWindow(GtkWindow* window) {
     waitUntil([window] { return gtk_window_has_toplevel_focus(window) != FALSE; });
 }
 
+void sendKey(KeySym key, bool shift) {
+    if (shift) {
+        fakeKey(XK_Shift_L, true);
+    }
+    fakeKey(key, true);
+    fakeKey(key, false);
+    if (shift) {
+        fakeKey(XK_Shift_L, false);
+    }
+    XFlush(display());
+}
+
 void pressKey(KeySym key, bool shift) {
-    if (shift) {
-        sendKey(XK_Shift_L, true);
-    }
-    sendKey(key, true);
-    sendKey(key, false);
-    if (shift) {
-        sendKey(XK_Shift_L, false);
-    }
+    sendKey(key, shift);
     processEvents();
 }
 

@@ -9,13 +9,18 @@ namespace guitest {
 
 // Real input through the X server (XTest): the server routes it as it would a user's.
 
-// Moves the pointer to the middle of the widget and clicks the first button.
+// Raises the widget's window, moves the pointer to the middle of the widget and clicks the
+// first button.
 void click(GtkWidget* widget);
+// The same, leaving the events to whichever main loop runs next.
+void sendClick(GtkWidget* widget);
 
 // Gives the window the X input focus, as a window manager would on a click into it.
 void focusWindow(GtkWindow* window);
 
 void pressKey(KeySym key, bool shift = false);
+// The same, leaving the events to whichever main loop runs next.
+void sendKey(KeySym key, bool shift = false);
 
 // Types plain ASCII text key by key into whatever has the keyboard focus.
 void typeText(std::string_view text);

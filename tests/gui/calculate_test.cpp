@@ -1,0 +1,149 @@
+// "Berechnen" through the window: entries typed, fuel chosen, the button clicked, labels read.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tests/gui/support/error_dialog_watch.hpp"
+#include "tests/gui/support/form1_fixture.hpp"
+#include "tests/gui/support/x_input.hpp"
+#include "window/tform1.hpp"
+
+namespace {
+
+using guitest::DialogAnswer;
+using guitest::Form1Test;
+
+const char* const kEdits[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"};
+const char* const kBoxes[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"};
+const char* const kLossLabels[] = {"Label13", "Label14", "Label15", "Label19"};
+const char* const kEfficiencyLabels[] = {"Label16", "Label17", "Label18", "Label20"};
+
+// CO, CO2, O2, flue-gas and supply-air temperature, as typed.
+using Entries = std::array<const char*, 5>;
+
+class Calculate : public Form1Test {
+protected:
+    // Checks the box of the fuel (0: none) and clicks "Berechnen".
+    void calculate(const Entries& entries, int fuel) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            setText(kEdits[i], entries[i]);
+        }
+        chooseFuel(fuel);
+        guitest::click(control("Button1"));
+    }
+    void chooseFuel(int fuel) {
+        for (int box = 1; box <= 4; ++box) {
+            gtk_toggle_button_set_active(form().checkBox(kBoxes[box - 1]), box == fuel);
+        }
+    }
+    std::string loss(int fuel) const { return text(kLossLabels[fuel - 1]); }
+    std::string efficiency(int fuel) const { return text(kEfficiencyLabels[fuel - 1]); }
+
+    // Every text the window can change.
+    std::vector<std::string> texts() const {
+        std::vector<std::string> all;
+        for (const char* name : kEdits) {
+            all.push_back(text(name));
+        }
+        for (int fuel = 1; fuel <= 4; ++fuel) {
+            all.push_back(loss(fuel));
+            all.push_back(efficiency(fuel));
+        }
+        return all;
+    }
+};
+
+TEST_F(Calculate, WorkedValues) {
+    const struct {
+        const char* what;
+        int fuel;
+        Entries entries;
+        const char* loss;
+        const char* efficiency;
+        const char* o2After;
+    } cases[] = {
+        {"O2 with Heizoel EL", 1, {"", "", "3", "180", "20"}, "7.18%", "92.82%", "3"},
+        {"CO2 with Erdgas", 2, {"", "9.5", "", "120", "20"}, "4.79%", "95.21%", ""},
+        {"O2 replaces CO2", 2, {"", "10", "4", "160", "20"}, "6.73%", "93.27%", "4"},
+        {"O2 above 20 is 20", 3, {"", "", "25", "150", "15"}, "77.23%", "22.77%", "20"},
+        {"no measured value", 1, {"", "", "", "180", "20"}, "0.00%", "100.00%", ""},
+        {"decimal comma", 1, {"", "12,5", "", "180", "20"}, "7.52%", "92.48%", ""},
+        {"CO only", 4, {"0.1", "", "", "180", "20"}, "6.10%", "93.90%", ""},
+        {"CO 21: divisor 0", 1, {"21", "", "", "180", "20"}, "+Inf%", "-Inf%", ""},
+        {"supply air warmer", 1, {"", "10", "3", "20", "180"}, "-7.18%", "107.18%", "3"},
+        {"blanks around", 1, {" ", " 9,5 ", "", "180 ", "20"}, "9.54%", "90.46%", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        calculate(c.entries, c.fuel);
+        EXPECT_EQ(loss(c.fuel), c.loss);
+        EXPECT_EQ(efficiency(c.fuel), c.efficiency);
+        EXPECT_EQ(text("Edit3"), c.o2After);
+        EXPECT_EQ(window::INDEX, c.fuel);
+    }
+}
+
+TEST_F(Calculate, WithoutFlueGasTemperatureNothingChangesNotEvenTheLimitOfO2) {
+    const std::vector<std::string> before = {"", "", "25", "", "20", "", "",
+                                             "", "", "",   "", "",   ""};
+    calculate({"", "", "25", "", "20"}, 2);
+    EXPECT_EQ(texts(), before);
+    EXPECT_EQ(window::INDEX, 2) << "the fuel number is taken before the calculation";
+}
+
+TEST_F(Calculate, ResultsOfSeveralFuelsStandSideBySide) {
+    calculate({"", "", "3", "180", "20"}, 1);
+    calculate({"", "", "3", "180", "20"}, 2);
+    calculate({"", "", "3", "180", "20"}, 4);
+    EXPECT_EQ(loss(1), "7.18%");
+    EXPECT_EQ(loss(2), "7.34%");
+    EXPECT_EQ(efficiency(2), "92.66%");
+    EXPECT_EQ(loss(3), "");
+    EXPECT_EQ(loss(4), "6.88%");
+    EXPECT_EQ(efficiency(4), "93.12%");
+}
+
+TEST_F(Calculate, WithNoBoxCheckedThePreviousFuelIsKept) {
+    guitest::click(control("CheckBox1"));  // unchecked right after the start: fuel 1 stays
+    calculate({"", "", "3", "180", "20"}, 0);
+    EXPECT_EQ(loss(1), "7.18%");
+
+    calculate({"", "", "3", "180", "20"}, 3);
+    calculate({"", "", "3", "200", "20"}, 0);
+    EXPECT_EQ(window::INDEX, 3);
+    EXPECT_EQ(loss(3), "7.59%");
+    EXPECT_EQ(loss(1), "7.18%");
+}
+
+TEST_F(Calculate, UnreadableEntryIsReportedAndChangesNothing) {
+    calculate({"", "", "3", "180", "20"}, 3);
+    chooseFuel(2);
+    for (const Entries& entries :
+         {Entries{"", "", "3", "180", "abc"}, Entries{"abc", "", "3", "180", "20"}}) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            setText(kEdits[i], entries[i]);
+        }
+        const std::vector<std::string> before = texts();
+        const guitest::SeenDialog dialog = guitest::answerErrorDialog(
+            [this] { guitest::click(control("Button1")); }, DialogAnswer::ClickOk);
+        EXPECT_EQ(dialog.text,
+                  "\"abc\" is an invalid float.\n\nPress OK to ignore and risk data corruption.\n"
+                  "Press Abort to kill the program.");
+        EXPECT_EQ(texts(), before);
+        EXPECT_EQ(window::INDEX, 3) << "Erdgas is checked, but nothing was calculated";
+        EXPECT_TRUE(checked("CheckBox2"));
+    }
+}
+
+TEST_F(Calculate, FirstUnreadableEntryStopsTheReading) {
+    const guitest::SeenDialog dialog = guitest::answerErrorDialog(
+        [this] {
+            calculate({"1,2,3", "x", "y", "180", "z"}, 1);
+        },
+        DialogAnswer::ClickOk);
+    EXPECT_EQ(dialog.text.substr(0, dialog.text.find('\n')), "\"1.2,3\" is an invalid float.");
+}
+
+}  // namespace

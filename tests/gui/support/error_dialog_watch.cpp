@@ -1,0 +1,127 @@
+#include "tests/gui/support/error_dialog_watch.hpp"
+
+#include <X11/keysym.h>
+#include <gdk/gdkx.h>
+
+#include <chrono>
+
+#include "tests/gui/support/close_request.hpp"
+#include "tests/gui/support/events.hpp"
+#include "tests/gui/support/widgets.hpp"
+#include "tests/gui/support/x_input.hpp"
+#include "tests/gui/support/x_properties.hpp"
+
+namespace guitest {
+namespace {
+
+struct Watch {
+    DialogAnswer answer;
+    SeenDialog seen;
+    bool answered = false;
+};
+
+GtkWidget* visibleDialog() {
+    GtkWidget* found = nullptr;
+    GList* toplevels = gtk_window_list_toplevels();
+    for (GList* item = toplevels; item != nullptr; item = item->next) {
+        GtkWidget* window = GTK_WIDGET(item->data);
+        GdkWindow* gdkWindow = gtk_widget_get_window(window);
+        if (GTK_IS_DIALOG(window) && gdkWindow != nullptr &&
+            gdk_window_is_viewable(gdkWindow) != FALSE) {
+            found = window;
+        }
+    }
+    g_list_free(toplevels);
+    return found;
+}
+
+std::string orEmpty(const gchar* text) {
+    return text == nullptr ? std::string() : text;
+}
+
+void read(GtkWidget* dialog, SeenDialog& seen) {
+    seen.shown = true;
+    seen.title = orEmpty(gtk_window_get_title(GTK_WINDOW(dialog)));
+    GtkWidget* text = findWidget(dialog, "ErrorText");
+    seen.text = text == nullptr ? "(no ErrorText)" : gtk_label_get_text(GTK_LABEL(text));
+    if (text != nullptr) {
+        PangoRectangle extent{};
+        pango_layout_get_pixel_extents(gtk_label_get_layout(GTK_LABEL(text)), nullptr, &extent);
+        seen.textWrapWidth = extent.width;
+        gtk_widget_get_size_request(text, &seen.textWidth, nullptr);
+    }
+    if (GtkWidget* image = findWidgetOfType(dialog, GTK_TYPE_IMAGE)) {
+        gchar* stock = nullptr;
+        gtk_image_get_stock(GTK_IMAGE(image), &stock, nullptr);
+        seen.icon = orEmpty(stock);
+    }
+    seen.modal = gtk_window_get_modal(GTK_WINDOW(dialog)) != FALSE;
+    seen.transientFor = gtk_window_get_transient_for(GTK_WINDOW(dialog));
+    seen.windowStates = atomsProperty(dialog, "_NET_WM_STATE");
+    seen.frame = screenFrame(dialog);
+
+    GtkWidget* ok = findWidget(dialog, "OkButton");
+    GtkWidget* abort = findWidget(dialog, "AbortButton");
+    if (ok != nullptr) {
+        seen.okButton = screenFrame(ok);
+        seen.okStock = gtk_button_get_use_stock(GTK_BUTTON(ok)) != FALSE
+                           ? orEmpty(gtk_button_get_label(GTK_BUTTON(ok)))
+                           : std::string();
+        seen.okIsDefault = gtk_widget_has_default(ok) != FALSE;
+        seen.okHasFocus = gtk_window_get_focus(GTK_WINDOW(dialog)) == ok;
+    }
+    if (abort != nullptr) {
+        seen.abortButton = screenFrame(abort);
+        seen.abortLabel = orEmpty(gtk_button_get_label(GTK_BUTTON(abort)));
+        seen.abortHasMnemonic = gtk_button_get_use_underline(GTK_BUTTON(abort)) != FALSE;
+    }
+}
+
+void answer(GtkWidget* dialog, DialogAnswer how) {
+    switch (how) {
+        case DialogAnswer::ClickOk:
+            sendClick(findWidget(dialog, "OkButton"));
+            break;
+        case DialogAnswer::PressEnter:
+            gtk_window_present(GTK_WINDOW(dialog));
+            sendKey(XK_Return);
+            break;
+        case DialogAnswer::PressEscape:
+            gtk_window_present(GTK_WINDOW(dialog));
+            sendKey(XK_Escape);
+            break;
+        case DialogAnswer::CloseRequest:
+            sendCloseRequest(gdk_x11_get_default_xdisplay(),
+                             GDK_WINDOW_XID(gtk_widget_get_window(dialog)));
+            break;
+    }
+}
+
+// Runs inside the dialog's own event loop; only sends the answer, which that loop then handles.
+gboolean poll(gpointer data) {
+    auto* watch = static_cast<Watch*>(data);
+    GtkWidget* dialog = visibleDialog();
+    if (dialog == nullptr) {
+        return TRUE;
+    }
+    read(dialog, watch->seen);
+    answer(dialog, watch->answer);
+    watch->answered = true;
+    return FALSE;
+}
+
+}  // namespace
+
+SeenDialog answerErrorDialog(const std::function<void()>& trigger, DialogAnswer how) {
+    Watch watch{how, {}, false};
+    const guint source = g_timeout_add(10, poll, &watch);
+    trigger();
+    waitUntil([&watch] { return watch.answered && visibleDialog() == nullptr; },
+              std::chrono::seconds(10));
+    if (!watch.answered) {
+        g_source_remove(source);
+    }
+    return watch.seen;
+}
+
+}  // namespace guitest

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace guitest {
+
+enum class DialogAnswer { ClickOk, PressEnter, PressEscape, CloseRequest };
+
+// What the error dialog showed, read while it was on the screen.
+struct SeenDialog {
+    bool shown = false;
+    std::string title;
+    std::string text;
+    std::string icon;  // stock id of its image
+    bool modal = false;
+    GtkWindow* transientFor = nullptr;
+    std::vector<std::string> windowStates;  // _NET_WM_STATE, as a window manager reads it
+    GdkRectangle frame{};                   // the dialog on the screen
+    GdkRectangle okButton{};
+    GdkRectangle abortButton{};
+    std::string okStock;
+    bool okIsDefault = false;
+    bool okHasFocus = false;  // the dialog's focus widget, whether the dialog is active or not
+    std::string abortLabel;
+    bool abortHasMnemonic = true;
+    int textWrapWidth = 0;  // pixels of the widest line of the text
+    int textWidth = 0;      // pixels the text may take
+};
+
+// Runs the trigger, answers the error dialog it opens as the user would, and returns what the
+// dialog showed (shown is false when none came within a few seconds).
+SeenDialog answerErrorDialog(const std::function<void()>& trigger, DialogAnswer how);
+
+}  // namespace guitest
