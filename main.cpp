@@ -1,4 +1,4 @@
-#include <iostream>
+#include <cstdio>
 
 #include "forms/application.hpp"
 #include "window/form1_description.hpp"
@@ -7,5 +7,5 @@
 int main(int argc, char** argv) {
     forms::Application application(argc, argv);
     application.registerClass<window::TForm1>("TForm1", window::form1Description);
-    return application.run("TForm1", std::cerr);
+    return application.run("TForm1", stderr);
 }

@@ -62,18 +62,39 @@ Form& Application::createForm(std::string_view className) {
     return *forms_.back();
 }
 
-int Application::run(std::string_view mainClass, std::ostream& errors) {
+std::string Application::createMainForm(std::string_view mainClass) {
     try {
         createForm(mainClass);
     } catch (const std::exception& error) {
-        errors << title_ << ": " << error.what() << '\n';
-        return 1;
+        return title_ + ": " + error.what() + "\n";
     }
+    return {};
+}
+
+int Application::showMainFormAndLoop() {
     mainForm_->show();
     if (!terminated_) {
         gtk_main();
     }
     return 0;
+}
+
+int Application::run(std::string_view mainClass, std::FILE* errors) {
+    const std::string failure = createMainForm(mainClass);
+    if (!failure.empty()) {
+        std::fputs(failure.c_str(), errors);
+        return 1;
+    }
+    return showMainFormAndLoop();
+}
+
+int Application::run(std::string_view mainClass, std::ostream& errors) {
+    const std::string failure = createMainForm(mainClass);
+    if (!failure.empty()) {
+        errors << failure;
+        return 1;
+    }
+    return showMainFormAndLoop();
 }
 
 void Application::terminate() {

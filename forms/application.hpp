@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <exception>
 #include <functional>
 #include <map>
@@ -37,7 +38,9 @@ public:
     Form& createForm(std::string_view className);
 
     // Creates the main form, shows it and runs the event loop until it closes; then 0. When the
-    // form cannot be built: the reason on `errors` and 1.
+    // form cannot be built: the reason on `errors` and 1. The program itself reports on a stdio
+    // stream, which needs none of the start-up work that C++'s standard streams bring along.
+    int run(std::string_view mainClass, std::FILE* errors);
     int run(std::string_view mainClass, std::ostream& errors);
 
     // Ends the event loop (or keeps run() from entering it).
@@ -58,6 +61,9 @@ private:
 
     void registerFactory(std::string name, DescriptionSource description,
                          std::function<std::unique_ptr<Form>()> make);
+    // Creates the main form: "" or, when it cannot be built, the line that says why.
+    std::string createMainForm(std::string_view mainClass);
+    int showMainFormAndLoop();
 
     std::string title_;
     std::map<std::string, FormClass, std::less<>> registry_;

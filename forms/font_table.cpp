@@ -1,9 +1,11 @@
 #include "forms/font_table.hpp"
 
+#include <algorithm>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "forms/description_error.hpp"
 #include "forms/description_table.hpp"
@@ -20,18 +22,31 @@ struct ControlFont {
     std::optional<GdkColor> colour;
 };
 
+// The words of a style, separated by white space. (Not a string stream: its locale would be the
+// only one the program sets up at start-up.)
+std::vector<std::string_view> wordsOf(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    std::vector<std::string_view> words;
+    for (std::size_t start = text.find_first_not_of(kSpace); start != std::string_view::npos;
+         start = text.find_first_not_of(kSpace, start)) {
+        const std::size_t end = std::min(text.find_first_of(kSpace, start), text.size());
+        words.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return words;
+}
+
 StoredFont storedFont(const DescriptionTable& fonts, int row) {
     StoredFont font{fonts.text(row, kFontName), fonts.number(row, kFontHeight), false, false};
-    std::istringstream words(fonts.text(row, kFontStyle));
-    std::string word;
-    while (words >> word) {
+    const std::string style = fonts.text(row, kFontStyle);
+    for (const std::string_view word : wordsOf(style)) {
         if (word == "bold") {
             font.bold = true;
         } else if (word == "italic") {
             font.italic = true;
         } else if (word != "regular") {
             throw DescriptionError("font " + fonts.text(row, kFontKey) + ": unknown style \"" +
-                                   word + "\"");
+                                   std::string(word) + "\"");
         }
     }
     return font;

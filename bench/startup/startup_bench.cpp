@@ -3,6 +3,10 @@
 // unchanged; the preloaded first-frame probe reports from inside them. Needs an X display.
 //
 //   startup_bench [--runs=N] [benchmark flags]     (N repetitions of each, default 21)
+//
+// The repetitions of the two programs take turns in random order, so that a change in the
+// machine's load (other builds on a shared machine) falls on both alike; each program is started
+// once unmeasured first, so that neither pays alone for reading its files from disk.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -12,12 +16,15 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -35,6 +42,16 @@ std::int64_t monotonicNanoseconds() {
     return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
+// Reads the probe's report "<CLOCK_MONOTONIC ns> <VmRSS kB>\n"; false when it is not one.
+bool readReport(std::string_view report, std::int64_t& frameAt, long& kilobytes) {
+    const char* end = report.data() + report.size();
+    const auto time = std::from_chars(report.data(), end, frameAt);
+    if (time.ec != std::errc{} || time.ptr == end || *time.ptr != ' ') {
+        return false;
+    }
+    return std::from_chars(time.ptr + 1, end, kilobytes).ec == std::errc{};
+}
+
 // Starts `program` with the probe preloaded and its report pipe on descriptor 3.
 FirstFrame launch(const char* program) {
     int report[2];
@@ -48,6 +65,7 @@ FirstFrame launch(const char* program) {
         }
     }
     std::vector<char*> envp;
+    envp.reserve(environment.size() + 1);
     for (auto& variable : environment) {
         envp.push_back(variable.data());
     }
@@ -79,9 +97,9 @@ FirstFrame launch(const char* program) {
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    long long frameAt = 0;
+    std::int64_t frameAt = 0;
     long kilobytes = 0;
-    if (length <= 0 || std::sscanf(text, "%lld %ld", &frameAt, &kilobytes) != 2) {
+    if (length <= 0 || !readReport({text, static_cast<std::size_t>(length)}, frameAt, kilobytes)) {
         throw std::runtime_error(std::string(program) + " drew no frame (is DISPLAY set?)");
     }
     return {static_cast<double>(frameAt - start) * 1e-9, static_cast<double>(kilobytes)};
@@ -116,26 +134,37 @@ public:
     std::map<std::string, std::pair<double, double>> medians;
 };
 
-int takeRuns(int& argc, char** argv) {
+// Takes --runs=N out of the arguments and puts the interleaving first, where a flag given on the
+// command line can still overrule it.
+int takeRuns(std::vector<char*>& arguments) {
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
     int runs = 21;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--runs=", 7) == 0) {
-            runs = std::atoi(argv[i] + 7);
+    std::vector<char*> kept{arguments.front(), interleave};
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (std::strncmp(arguments[i], "--runs=", 7) == 0) {
+            const std::string_view count(arguments[i] + 7);
+            std::from_chars(count.data(), count.data() + count.size(), runs);
         } else {
-            argv[kept++] = argv[i];
+            kept.push_back(arguments[i]);
         }
     }
-    argc = kept;
+    arguments = std::move(kept);
     return runs > 0 ? runs : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int runs = takeRuns(argc, argv);
+    std::vector<char*> arguments(argv, argv + argc);
+    const int runs = takeRuns(arguments);
     for (const auto& [name, program] : {std::pair{"bare_gtk2_window", KELMORA_BARE_WINDOW},
                                         std::pair{"kelmora", KELMORA_BINARY}}) {
+        try {
+            launch(program);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return 1;
+        }
         benchmark::RegisterBenchmark(name, firstFrame, program)
             ->UseManualTime()
             ->Iterations(1)
@@ -143,7 +172,8 @@ int main(int argc, char** argv) {
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMillisecond);
     }
-    benchmark::Initialize(&argc, argv);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     MedianKeeper reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
