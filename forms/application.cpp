@@ -62,39 +62,18 @@ Form& Application::createForm(std::string_view className) {
     return *forms_.back();
 }
 
-std::string Application::createMainForm(std::string_view mainClass) {
+int Application::run(std::string_view mainClass, std::FILE* errors) {
     try {
         createForm(mainClass);
     } catch (const std::exception& error) {
-        return title_ + ": " + error.what() + "\n";
+        std::fprintf(errors, "%s: %s\n", title_.c_str(), error.what());
+        return 1;
     }
-    return {};
-}
-
-int Application::showMainFormAndLoop() {
     mainForm_->show();
     if (!terminated_) {
         gtk_main();
     }
     return 0;
-}
-
-int Application::run(std::string_view mainClass, std::FILE* errors) {
-    const std::string failure = createMainForm(mainClass);
-    if (!failure.empty()) {
-        std::fputs(failure.c_str(), errors);
-        return 1;
-    }
-    return showMainFormAndLoop();
-}
-
-int Application::run(std::string_view mainClass, std::ostream& errors) {
-    const std::string failure = createMainForm(mainClass);
-    if (!failure.empty()) {
-        errors << failure;
-        return 1;
-    }
-    return showMainFormAndLoop();
 }
 
 void Application::terminate() {

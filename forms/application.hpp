@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +40,6 @@ public:
     // form cannot be built: the reason on `errors` and 1. The program itself reports on a stdio
     // stream, which needs none of the start-up work that C++'s standard streams bring along.
     int run(std::string_view mainClass, std::FILE* errors);
-    int run(std::string_view mainClass, std::ostream& errors);
 
     // Ends the event loop (or keeps run() from entering it).
     void terminate();
@@ -62,8 +60,6 @@ private:
     void registerFactory(std::string name, DescriptionSource description,
                          std::function<std::unique_ptr<Form>()> make);
     // Creates the main form: "" or, when it cannot be built, the line that says why.
-    std::string createMainForm(std::string_view mainClass);
-    int showMainFormAndLoop();
 
     std::string title_;
     std::map<std::string, FormClass, std::less<>> registry_;

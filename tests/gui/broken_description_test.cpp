@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "forms/description_error.hpp"
+#include "tests/gui/support/captured_stream.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
 #include "window/form1_description.hpp"
 #include "window/tform1.hpp"
@@ -113,9 +113,9 @@ TEST(BrokenDescription, RunNamesTheReasonAndReturnsOne) {
             withFault({"", "handler=\"Button2Click\"", "handler=\"Button2Clicked\"", ""});
         return std::string_view(text);
     });
-    std::ostringstream errors;
-    EXPECT_EQ(app->run("TForm1", errors), 1);
-    EXPECT_EQ(errors.str(),
+    guitest::CapturedStream errors;
+    EXPECT_EQ(app->run("TForm1", errors.file()), 1);
+    EXPECT_EQ(errors.text(),
               "window_tests: no handler named \"Button2Clicked\" for \"clicked\" of Button2\n");
 }
 
@@ -127,9 +127,9 @@ TEST(BrokenDescription, MissingOrEmptyDescriptionStopsTheStart) {
     });
     for (const char* className : {"TEmpty", "TMissing", "TUnregistered"}) {
         SCOPED_TRACE(className);
-        std::ostringstream errors;
-        EXPECT_EQ(app->run(className, errors), 1);
-        EXPECT_THAT(errors.str(), ::testing::MatchesRegex("window_tests: .+\n"));
+        guitest::CapturedStream errors;
+        EXPECT_EQ(app->run(className, errors.file()), 1);
+        EXPECT_THAT(errors.text(), ::testing::MatchesRegex("window_tests: .+\n"));
     }
 }
 

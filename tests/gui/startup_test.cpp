@@ -5,11 +5,11 @@
 
 #include <clocale>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc/flue_gas.hpp"
+#include "tests/gui/support/captured_stream.hpp"
 #include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
 #include "tests/gui/support/widgets.hpp"
@@ -113,9 +113,9 @@ TEST(Application, RunShowsFormOneAndReturnsZeroAfterBeenden) {
             return FALSE;
         },
         nullptr);
-    std::ostringstream errors;
-    EXPECT_EQ(app->run("TForm1", errors), 0);
-    EXPECT_EQ(errors.str(), "");
+    guitest::CapturedStream errors;
+    EXPECT_EQ(app->run("TForm1", errors.file()), 0);
+    EXPECT_EQ(errors.text(), "");
 }
 
 }  // namespace
