@@ -19,8 +19,6 @@ struct WindowModel {
     std::array<std::string, kFuels> loss;  // result rows, by fuel number - 1
     std::array<std::string, kFuels> efficiency;
     std::uint8_t index = 1;
-
-    friend bool operator==(const WindowModel&, const WindowModel&) = default;
 };
 
 // The user clicks a fuel box (0 to 3): it becomes the one choice, or none when it was it.
