@@ -1,0 +1,65 @@
+#include "tests/gui/random/window_model.hpp"
+
+#include <regex>
+
+#include "calc/flue_gas.hpp"
+#include "calc/number_text.hpp"
+
+namespace randomrun {
+
+void clickBox(WindowModel& window, std::size_t box) {
+    const bool wasChecked = window.boxes[box];
+    window.boxes.fill(false);
+    window.boxes[box] = !wasChecked;
+}
+
+std::string entryAfterInsert(const std::string& held, std::string_view inserted) {
+    constexpr std::size_t kMaxBytes = 65534;
+    const std::size_t room = held.size() >= kMaxBytes ? 0 : kMaxBytes - held.size();
+    if (inserted.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(inserted[cut]) & 0xC0) == 0x80) {
+            --cut;  // inside a character
+        }
+        inserted = inserted.substr(0, cut);
+    }
+    return held + std::string(inserted);
+}
+
+Calculation berechnen(WindowModel& window) {
+    std::array<double, kEdits> values{};
+    for (std::size_t i = 0; i < kEdits; ++i) {
+        try {
+            values[i] = calc::readEntry(window.edits[i]);
+        } catch (const calc::ConversionError& error) {
+            return {std::string(error.what()) +
+                        ".\n\nPress OK to ignore and risk data corruption.\n"
+                        "Press Abort to kill the program.",
+                    false};
+        }
+    }
+    for (std::size_t box = 0; box < kFuels; ++box) {
+        if (window.boxes[box]) {
+            window.index = static_cast<std::uint8_t>(box + 1);
+        }
+    }
+    const std::optional<calc::Loss> result =
+        calc::calculate(values[0], values[1], values[2], values[3], values[4], window.index);
+    if (!result) {
+        return {};
+    }
+    if (result->o2Limited) {
+        window.edits[2] = "20";
+    }
+    window.loss[window.index - 1] = calc::resultText(result->ERGEBNIS);
+    window.efficiency[window.index - 1] = calc::resultText(100.0 - result->ERGEBNIS);
+    return {std::nullopt, true};
+}
+
+bool isResultText(const std::string& text) {
+    static const std::regex kResult(
+        R"(-?[0-9]+\.[0-9]{2}%|-?[0-9]\.[0-9]E[+-][0-9]{3,}%|[+-]Inf%|Nan%)");
+    return std::regex_match(text, kResult);
+}
+
+}  // namespace randomrun
