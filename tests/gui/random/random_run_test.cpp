@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <deque>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "tests/gui/random/user_actions.hpp"
 #include "tests/gui/random/window_controls.hpp"
 #include "tests/gui/random/window_model.hpp"
+#include "tests/gui/support/captured_stream.hpp"
 #include "tests/gui/support/error_dialog_watch.hpp"
 #include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
@@ -218,9 +218,9 @@ TEST(RandomRun, WindowKeepsItsRulesThroughRandomActionsAndBeendenEndsWithStatus0
     const auto app = guitest::makeApplication();
     RandomRun run(*app, seed, actions);
     g_timeout_add(20, startWhenShown, &run);
-    std::ostringstream errors;
-    EXPECT_EQ(app->run("TForm1", errors), 0);
-    EXPECT_EQ(errors.str(), "");
+    guitest::CapturedStream errors;
+    EXPECT_EQ(app->run("TForm1", errors.file()), 0);
+    EXPECT_EQ(errors.text(), "");
     EXPECT_TRUE(run.finished());
 }
 
