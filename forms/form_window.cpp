@@ -46,7 +46,7 @@ void realize(GtkWidget* widget) {
     applyHints(asFormWindow(widget));
 }
 
-void setProperty(GObject* object, guint id, const GValue* value, GParamSpec* spec) {
+void setProperty(GObject* object, guint id, const GValue* value, GParamSpec* pspec) {
     FormWindow* form = asFormWindow(object);
     switch (id) {
         case kLeft:
@@ -71,11 +71,11 @@ void setProperty(GObject* object, guint id, const GValue* value, GParamSpec* spe
             applyHints(form);
             break;
         default:
-            G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, spec);
+            G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
     }
 }
 
-void getProperty(GObject* object, guint id, GValue* value, GParamSpec* spec) {
+void getProperty(GObject* object, guint id, GValue* value, GParamSpec* pspec) {
     const FormWindow* form = asFormWindow(object);
     switch (id) {
         case kLeft:
@@ -94,7 +94,7 @@ void getProperty(GObject* object, guint id, GValue* value, GParamSpec* spec) {
             g_value_set_flags(value, form->functions);
             break;
         default:
-            G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, spec);
+            G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
     }
 }
 
