@@ -123,11 +123,17 @@ std::string invalidFloatMessage(std::string_view text, std::size_t KP) {
     return "\"" + shown + "\" is an invalid float";
 }
 
+// Empty, a lone blank, or a control byte followed only by blanks and control bytes: nothing the
+// user sees as a number. A control byte in front of a number, as a pasted spreadsheet cell or
+// line brings along, must not hide that number.
+bool isAbsent(std::string_view text) {
+    return text <= std::string_view(" ") && std::ranges::all_of(text, isBlankOrControl);
+}
+
 }  // namespace
 
 double readEntry(std::string_view text) {
-    // Byte-wise, so an empty entry, a lone blank and anything starting with a control byte are 0.
-    if (text <= std::string_view(" ")) {
+    if (isAbsent(text)) {
         return 0.0;
     }
     // 1-based position of the first comma, 0 without one. Unlike a 32-bit position it cannot wrap.

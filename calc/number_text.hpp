@@ -13,7 +13,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads an entry's text as a number. An empty or blank entry is 0.
+// Reads an entry's text as a number. An empty entry, a lone blank, and a text of control bytes
+// and blanks that starts with a control byte are 0.
 double readEntry(std::string_view text);
 
 // The text of a result label, "%" included: "7.18%", "-3.50%", "1.0E+300%", "+Inf%", "Nan%".

@@ -1,5 +1,7 @@
 #include "forms/error_dialog.hpp"
 
+#include <gdk/gdkkeysyms.h>
+
 #include <algorithm>
 
 namespace forms {
@@ -11,6 +13,59 @@ constexpr gint kSpacing = 12;
 // Pango's word wrapping takes quadratic time over one long word (seconds for a pasted entry of
 // 60,000 letters); a text this long wraps at any character instead.
 constexpr std::size_t kWordWrapLimit = 10000;
+
+gboolean scrollByArrowKey(GtkWidget* scrolled, GdkEventKey* key, gpointer /*unused*/) {
+    GtkScrollType step = GTK_SCROLL_NONE;
+    switch (key->keyval) {
+        case GDK_KEY_Up:
+        case GDK_KEY_KP_Up:
+            step = GTK_SCROLL_STEP_UP;
+            break;
+        case GDK_KEY_Down:
+        case GDK_KEY_KP_Down:
+            step = GTK_SCROLL_STEP_DOWN;
+            break;
+        default:
+            return FALSE;
+    }
+    gboolean scrolledIt = FALSE;
+    g_signal_emit_by_name(scrolled, "scroll-child", step, FALSE, &scrolledIt);
+    return TRUE;
+}
+
+// The scrolled window draws no focus of its own; the ring goes into its border, which the
+// text's viewport leaves uncovered.
+gboolean drawFocusRing(GtkWidget* scrolled, GdkEventExpose* expose, gpointer /*unused*/) {
+    if (gtk_widget_has_focus(scrolled) != FALSE) {
+        GtkAllocation frame{};
+        gtk_widget_get_allocation(scrolled, &frame);
+        gtk_paint_focus(gtk_widget_get_style(scrolled), gtk_widget_get_window(scrolled),
+                        gtk_widget_get_state(scrolled), &expose->area, scrolled, "scrolled_window",
+                        frame.x, frame.y, frame.width, frame.height);
+    }
+    return FALSE;
+}
+
+void leaveRoomForFocusRing(GtkWidget* scrolled, GtkStyle* /*previous*/, gpointer /*unused*/) {
+    gint lineWidth = 0;
+    gint padding = 0;
+    gtk_widget_style_get(scrolled, "focus-line-width", &lineWidth, "focus-padding", &padding,
+                         nullptr);
+    gtk_container_set_border_width(GTK_CONTAINER(scrolled),
+                                   static_cast<guint>(lineWidth + padding));
+}
+
+// Only a text that scrolls is a Tab stop: there the arrow keys scroll it, and the focus shows.
+void setFocusable(GtkWidget* scrolled, bool focusable) {
+    gtk_widget_set_can_focus(scrolled, focusable ? TRUE : FALSE);
+    if (!focusable) {
+        return;
+    }
+    g_signal_connect(scrolled, "key-press-event", G_CALLBACK(scrollByArrowKey), nullptr);
+    g_signal_connect_after(scrolled, "expose-event", G_CALLBACK(drawFocusRing), nullptr);
+    g_signal_connect(scrolled, "style-set", G_CALLBACK(leaveRoomForFocusRing), nullptr);
+    leaveRoomForFocusRing(scrolled, nullptr, nullptr);
+}
 
 // A long text scrolls instead of pushing the buttons off the screen.
 GtkWidget* scrolledText(GtkWidget* dialog, const std::string& text) {
@@ -29,13 +84,23 @@ GtkWidget* scrolledText(GtkWidget* dialog, const std::string& text) {
     const gint height = std::min(wanted.height, screenHeight / 2);
 
     GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_widget_set_name(scrolled, "ErrorTextScroll");
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER,
                                    GTK_POLICY_AUTOMATIC);
     gtk_scrolled_window_add_with_viewport(GTK_SCROLLED_WINDOW(scrolled), label);
     gtk_viewport_set_shadow_type(GTK_VIEWPORT(gtk_bin_get_child(GTK_BIN(scrolled))),
                                  GTK_SHADOW_NONE);
     gtk_widget_set_size_request(scrolled, -1, height);
+    setFocusable(scrolled, wanted.height > height);
     return scrolled;
+}
+
+// An alert's description is what a screen reader reads out as the dialog opens: the reason,
+// not only the title and the focused button.
+void announceAsAlert(GtkWidget* dialog, const std::string& text) {
+    AtkObject* accessible = gtk_widget_get_accessible(dialog);
+    atk_object_set_role(accessible, ATK_ROLE_ALERT);
+    atk_object_set_description(accessible, text.c_str());
 }
 
 GtkWidget* buildDialog(GtkWindow* parent, const std::string& title, const std::string& text) {
@@ -68,6 +133,7 @@ GtkWidget* buildDialog(GtkWindow* parent, const std::string& title, const std::s
     gtk_widget_show_all(row);
     gtk_widget_show(abort);
     gtk_widget_grab_focus(ok);  // Enter means OK, not the first button
+    announceAsAlert(dialog, text);
     return dialog;
 }
 

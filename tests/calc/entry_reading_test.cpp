@@ -67,9 +67,13 @@ TEST(EntryReading, ReadsTheseTexts) {
     const std::vector<Reading> cases = {
         {std::string(100000, ' ') + "5" + std::string(100000, ' '), 5.0},
         {"5\0"s, 5.0},
+        // A control byte in front hides a number no more than a blank does.
         {"\0"s
          "5",
-         0.0},
+         5.0},
+        {"\0"s, 0.0},
+        {"\t \n\0"s, 0.0},
+        {"\x1f\t 5\r\n", 5.0},
         {" \0"s
          "5",
          5.0},
@@ -165,6 +169,10 @@ TEST(EntryReading, RejectsTheseTexts) {
         "+ ",
         "- .",
         "\x7f",
+        // Led by a control byte, yet holding more than blanks and control bytes.
+        "\t\x7f",
+        "\n\x80",
+        "\t1 2",
     };
     for (const auto& text : cases) {
         SCOPED_TRACE(text.size() > 80 ? text.substr(0, 80) + "..." : text);

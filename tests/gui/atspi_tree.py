@@ -1,9 +1,12 @@
 #!/usr/bin/python3
 """What a screen reader sees of the running program through AT-SPI.
 
-atspi_tree.py tree       prints the accessible tree of the application "kelmora", one object a
-                         line: role [name] (description), indented by depth
-atspi_tree.py press NAME does the first action of the push button so named
+atspi_tree.py tree            prints the accessible tree of the application "kelmora", one object
+                              a line: role [name] (description), indented by depth; a backslash
+                              and a line break in a name or description are written \\ and \\n
+atspi_tree.py alert           waits for an alert of "kelmora" and prints its tree the same way
+atspi_tree.py press NAME      does the first action of the push button so named
+atspi_tree.py set-text NAME T replaces the text of the entry so named by T
 """
 import sys
 import time
@@ -19,39 +22,66 @@ def accessibility_bus():
     return dbus.bus.BusConnection(str(address))
 
 
+def escaped(text):
+    return str(text).replace('\\', '\\\\').replace('\n', '\\n')
+
+
 def describe(bus, name, path, depth, lines, found):
     node = bus.get_object(name, path, introspect=False)
     props = dbus.Interface(node, 'org.freedesktop.DBus.Properties')
-    role = node.GetRoleName(dbus_interface=ACCESSIBLE)
+    role = str(node.GetRoleName(dbus_interface=ACCESSIBLE))
     label = str(props.Get(ACCESSIBLE, 'Name'))
-    lines.append('%s%s [%s] (%s)' % ('  ' * depth, role, label,
-                                     props.Get(ACCESSIBLE, 'Description')))
-    found[(str(role), label)] = node
+    lines.append('%s%s [%s] (%s)' % ('  ' * depth, role, escaped(label),
+                                     escaped(props.Get(ACCESSIBLE, 'Description'))))
+    found.setdefault((role, label), node)
+    first_line = len(lines) - 1
     for child_name, child_path in node.GetChildren(dbus_interface=ACCESSIBLE):
         describe(bus, child_name, child_path, depth + 1, lines, found)
+    if role == 'alert':
+        found['alert lines'] = [line[2 * depth:] for line in lines[first_line:]]
 
 
-def application(bus):
-    """The tree of "kelmora" once its window is complete (it registers before it is shown)."""
+def application(bus, complete):
+    """The tree of "kelmora" once complete(found) holds (it registers before it is shown)."""
     registry = bus.get_object('org.a11y.atspi.Registry', '/org/a11y/atspi/accessible/root',
                               introspect=False)
-    lines, found = [], {}
+    seen = []
     for _ in range(100):
         for name, path in registry.GetChildren(dbus_interface=ACCESSIBLE):
             lines, found = [], {}
             describe(bus, name, path, 0, lines, found)
-            if lines[0].startswith('application [kelmora]') and ('push button', 'Beenden') in found:
-                return lines, found
+            if lines[0].startswith('application [kelmora]'):
+                if complete(found):
+                    return lines, found
+                seen = lines
         time.sleep(0.1)
-    sys.exit('atspi_tree.py: no complete application "kelmora" on the accessibility bus')
+    sys.exit('\n'.join(['atspi_tree.py: no complete application "kelmora" on the accessibility bus;'
+                        ' last seen:'] + seen))
+
+
+def window_complete(found):
+    return ('push button', 'Beenden') in found
+
+
+def alert_complete(found):
+    return window_complete(found) and any(line.lstrip().startswith('push button [OK]')
+                                          for line in found.get('alert lines', []))
 
 
 def main():
-    lines, found = application(accessibility_bus())
-    if sys.argv[1:] == ['tree']:
-        print('\n'.join(lines))
-    elif len(sys.argv) == 3 and sys.argv[1] == 'press':
-        found[('push button', sys.argv[2])].DoAction(0, dbus_interface='org.a11y.atspi.Action')
+    bus = accessibility_bus()
+    args = sys.argv[1:]
+    if args == ['tree']:
+        print('\n'.join(application(bus, window_complete)[0]))
+    elif args == ['alert']:
+        print('\n'.join(application(bus, alert_complete)[1]['alert lines']))
+    elif len(args) == 2 and args[0] == 'press':
+        found = application(bus, window_complete)[1]
+        found[('push button', args[1])].DoAction(0, dbus_interface='org.a11y.atspi.Action')
+    elif len(args) == 3 and args[0] == 'set-text':
+        found = application(bus, window_complete)[1]
+        found[('text', args[1])].SetTextContents(args[2],
+                                                 dbus_interface='org.a11y.atspi.EditableText')
     else:
         sys.exit(__doc__)
 

@@ -1,4 +1,5 @@
 // "Berechnen" through the window: entries typed, fuel chosen, the button clicked, labels read.
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "tests/gui/support/error_dialog_watch.hpp"
+#include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
 #include "tests/gui/support/x_input.hpp"
 #include "window/tform1.hpp"
@@ -82,6 +84,33 @@ TEST_F(Calculate, WorkedValues) {
         EXPECT_EQ(efficiency(c.fuel), c.efficiency);
         EXPECT_EQ(text("Edit3"), c.o2After);
         EXPECT_EQ(window::INDEX, c.fuel);
+    }
+}
+
+// Copying spreadsheet cells or a line brings a tab or a line break along in front of the number.
+TEST_F(Calculate, NumberPastedAfterATabOrLineBreakIsRead) {
+    const struct {
+        const char* edit;
+        const char* pasted;
+    } cases[] = {{"Edit3", "\t5"}, {"Edit4", "\r\n180"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        for (const char* label : {"Label13", "Label16"}) {
+            gtk_label_set_text(GTK_LABEL(control(label)), "");
+        }
+        setText("Edit3", "5");
+        setText("Edit4", "180");
+        setText("Edit5", "20");
+        setText(c.edit, "");
+        gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), c.pasted, -1);
+        guitest::focusWindow(form().window());
+        guitest::click(control(c.edit));
+        guitest::pressControlKey(XK_v);
+        ASSERT_TRUE(guitest::waitUntil([&] { return text(c.edit) == c.pasted; }))
+            << "the entry holds \"" << text(c.edit) << "\"";
+        guitest::click(control("Button1"));
+        EXPECT_EQ(loss(1), "7.94%");
+        EXPECT_EQ(efficiency(1), "92.06%");
     }
 }
 

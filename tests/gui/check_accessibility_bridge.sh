@@ -1,33 +1,45 @@
 #!/usr/bin/env bash
 # Starts the real program with the standard GTK 2 accessibility modules (gail, atk-bridge) on a
-# private D-Bus session, compares what a screen reader sees through AT-SPI with the expected
-# tree, then presses "Beenden" through AT-SPI; passes when the program ends with status 0.
-#   check_accessibility_bridge.sh PROGRAM EXPECTED_TREE
+# private D-Bus session and drives it through AT-SPI as a screen reader user would: compares the
+# window's accessible tree with the expected one, types "abc" into CO% and presses "Berechnen",
+# compares the error dialog's tree (an alert described by its message) with the expected one,
+# presses OK, then "Beenden"; passes when the program ends with status 0.
+#   check_accessibility_bridge.sh PROGRAM EXPECTED_TREE EXPECTED_ALERT
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${KELMORA_PRIVATE_SESSION:-}" ]; then
     KELMORA_PRIVATE_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi
-program=$1 expected=$2
+program=$1 expected=$2 expected_alert=$3
 
 GTK_MODULES=gail:atk-bridge "$program" &
 pid=$!
-if ! diff -u "$expected" <("$here/atspi_tree.py" tree); then
-    kill "$pid"
-    echo "FAIL: the accessible tree differs from $expected" >&2
+fail() {
+    kill "$pid" 2>/dev/null
+    echo "FAIL: $*" >&2
     exit 1
-fi
+}
+diff -u "$expected" <("$here/atspi_tree.py" tree) ||
+    fail "the accessible tree differs from $expected"
+
+"$here/atspi_tree.py" set-text 'CO%' abc || fail "cannot type into CO% through AT-SPI"
+"$here/atspi_tree.py" press Berechnen || fail "cannot press Berechnen through AT-SPI"
+diff -u "$expected_alert" <("$here/atspi_tree.py" alert) ||
+    fail "the error dialog's accessible tree differs from $expected_alert"
+"$here/atspi_tree.py" press OK || fail "cannot press OK through AT-SPI"
+for _ in $(seq 100); do
+    "$here/atspi_tree.py" tree | grep -q '^  alert ' || break
+    sleep 0.1
+done
+"$here/atspi_tree.py" tree | grep -q '^  alert ' && fail "the alert stays after OK"
+
 "$here/atspi_tree.py" press Beenden
 for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
-if kill -0 "$pid" 2>/dev/null; then
-    kill "$pid"
-    echo "FAIL: still running after Beenden was pressed through AT-SPI" >&2
-    exit 1
-fi
+kill -0 "$pid" 2>/dev/null && fail "still running after Beenden was pressed through AT-SPI"
 wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status" >&2; exit 1; }
-echo "accessible tree as expected; ended with status 0"
+echo "accessible tree and error alert as expected; ended with status 0"

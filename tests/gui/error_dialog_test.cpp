@@ -2,13 +2,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <X11/keysym.h>
+
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "forms/error_text.hpp"
 #include "tests/gui/support/error_dialog_watch.hpp"
+#include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
+#include "tests/gui/support/widgets.hpp"
 #include "tests/gui/support/x_input.hpp"
 
 namespace {
@@ -17,6 +25,11 @@ using guitest::DialogAnswer;
 using guitest::Form1Test;
 using guitest::SeenDialog;
 using ::testing::Contains;
+using ::testing::ElementsAreArray;
+
+std::string orEmpty(const gchar* text) {
+    return text == nullptr ? std::string() : text;
+}
 
 bool onScreen(const GdkRectangle& frame) {
     GdkScreen* screen = gdk_screen_get_default();
@@ -25,16 +38,67 @@ bool onScreen(const GdkRectangle& frame) {
            frame.y + frame.height <= gdk_screen_get_height(screen);
 }
 
+// The widget name of the dialog's focus widget.
+std::string focused(GtkWidget* dialog) {
+    GtkWidget* widget = gtk_window_get_focus(GTK_WINDOW(dialog));
+    return widget == nullptr ? "(none)" : gtk_widget_get_name(widget);
+}
+
+// The colours of the border the scrolled text leaves around its viewport, where a focus ring goes.
+std::vector<std::uint32_t> borderPixels(GtkWidget* scrolled) {
+    gdk_window_process_all_updates();
+    guitest::processEvents();
+    GtkAllocation frame{};
+    gtk_widget_get_allocation(scrolled, &frame);
+    const int border = static_cast<int>(gtk_container_get_border_width(GTK_CONTAINER(scrolled)));
+    GdkPixbuf* pixbuf =
+        gdk_pixbuf_get_from_drawable(nullptr, gtk_widget_get_window(scrolled), nullptr, frame.x,
+                                     frame.y, 0, 0, frame.width, frame.height);
+    std::vector<std::uint32_t> pixels;
+    const guchar* rows = gdk_pixbuf_get_pixels(pixbuf);
+    const std::ptrdiff_t stride = gdk_pixbuf_get_rowstride(pixbuf);
+    const std::ptrdiff_t channels = gdk_pixbuf_get_n_channels(pixbuf);
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            if (x < border || y < border || x >= frame.width - border ||
+                y >= frame.height - border) {
+                const guchar* rgb = rows + (y * stride) + (x * channels);
+                pixels.push_back((std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) |
+                                 rgb[2]);
+            }
+        }
+    }
+    g_object_unref(pixbuf);
+    return pixels;
+}
+
+std::size_t differing(const std::vector<std::uint32_t>& pixels,
+                      const std::vector<std::uint32_t>& others) {
+    if (pixels.size() != others.size()) {
+        return std::max(pixels.size(), others.size());
+    }
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        count += pixels[i] != others[i] ? 1 : 0;
+    }
+    return count;
+}
+
 class ErrorDialog : public Form1Test {
 protected:
-    // Puts the text into Edit1, with valid values in the others, and clicks "Berechnen".
-    SeenDialog calculateWith(const std::string& edit1, DialogAnswer answer) {
+    // Puts the text into Edit1, with valid values in the others, and clicks "Berechnen"; `use`
+    // gets the dialog before it is answered.
+    SeenDialog calculateWith(const std::string& edit1, DialogAnswer answer,
+                             const std::function<void(GtkWidget*)>& use = {}) {
         setText("Edit1", edit1);
         setText("Edit3", "3");
         setText("Edit4", "180");
         setText("Edit5", "20");
-        return guitest::answerErrorDialog([this] { guitest::click(control("Button1")); }, answer);
+        return guitest::answerErrorDialog([this] { guitest::click(control("Button1")); }, answer,
+                                          use);
     }
+    // Long enough to scroll: some eighty wrapped lines.
+    static std::string longEntry() { return std::string(5000, 'W'); }
     static std::string textFor(const std::string& entry) {
         return forms::errorDialogText("\"" + entry + "\" is an invalid float");
     }
@@ -119,6 +183,95 @@ TEST_F(ErrorDialog, LongEntriesWrapAndKeepTheButtonsOnTheScreen) {
         EXPECT_TRUE(onScreen(dialog.frame));
         EXPECT_TRUE(onScreen(dialog.okButton));
         EXPECT_TRUE(onScreen(dialog.abortButton));
+    }
+}
+
+// Tab visits only what the user can see take the focus and use: the buttons, and the text when
+// it scrolls. Each row starts at the first focus and presses Tab (or Shift+Tab) three times.
+TEST_F(ErrorDialog, TabStopsAreTheButtonsAndTheTextOnlyWhenItScrolls) {
+    const struct {
+        const char* what;
+        std::string entry;
+        bool backward;
+        std::vector<std::string> stops;
+    } cases[] = {
+        {"short, Tab", "abc", false, {"OkButton", "AbortButton", "OkButton", "AbortButton"}},
+        {"short, Shift+Tab", "abc", true, {"OkButton", "AbortButton", "OkButton", "AbortButton"}},
+        {"long, Tab",
+         longEntry(),
+         false,
+         {"OkButton", "ErrorTextScroll", "AbortButton", "OkButton"}},
+        {"long, Shift+Tab",
+         longEntry(),
+         true,
+         {"OkButton", "AbortButton", "ErrorTextScroll", "OkButton"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> stops;
+        const SeenDialog dialog =
+            calculateWith(c.entry, DialogAnswer::PressEscape, [&](GtkWidget* shown) {
+                guitest::focusWindow(GTK_WINDOW(shown));
+                stops.push_back(focused(shown));
+                for (int press = 0; press < 3; ++press) {
+                    guitest::pressKey(XK_Tab, c.backward);
+                    stops.push_back(focused(shown));
+                }
+            });
+        ASSERT_TRUE(dialog.shown);
+        EXPECT_THAT(stops, ElementsAreArray(c.stops));
+    }
+}
+
+TEST_F(ErrorDialog, ScrollingTextShowsItsFocusAndTheArrowKeysScrollIt) {
+    const SeenDialog dialog =
+        calculateWith(longEntry(), DialogAnswer::PressEscape, [](GtkWidget* shown) {
+            guitest::focusWindow(GTK_WINDOW(shown));
+            GtkWidget* scrolled = guitest::findWidget(shown, "ErrorTextScroll");
+            ASSERT_NE(scrolled, nullptr);
+            GtkAdjustment* lines =
+                gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(scrolled));
+            const std::vector<std::uint32_t> unfocused = borderPixels(scrolled);
+
+            guitest::pressKey(XK_Tab);
+            ASSERT_EQ(focused(shown), "ErrorTextScroll");
+            EXPECT_GT(differing(borderPixels(scrolled), unfocused), 0U) << "no focus ring drawn";
+            guitest::pressKey(XK_Down);
+            guitest::pressKey(XK_Down);
+            const double twoDown = gtk_adjustment_get_value(lines);
+            EXPECT_GT(twoDown, 0.0);
+            guitest::pressKey(XK_Up);
+            EXPECT_GT(gtk_adjustment_get_value(lines), 0.0);
+            EXPECT_LT(gtk_adjustment_get_value(lines), twoDown);
+
+            guitest::pressKey(XK_Tab);
+            EXPECT_EQ(focused(shown), "AbortButton");
+            EXPECT_EQ(differing(borderPixels(scrolled), unfocused), 0U)
+                << "the focus ring stays behind";
+        });
+    EXPECT_TRUE(dialog.shown);
+}
+
+// A screen reader reads an alert out when it opens; its description is the whole message.
+TEST_F(ErrorDialog, ScreenReadersSeeAnAlertDescribedByTheText) {
+    for (const std::string& entry : {std::string("abc"), std::string("<b>%s\n")}) {
+        SCOPED_TRACE(entry);
+        AtkRole role = ATK_ROLE_INVALID;
+        std::string description;
+        std::string iconName;
+        calculateWith(entry, DialogAnswer::ClickOk, [&](GtkWidget* shown) {
+            AtkObject* accessible = gtk_widget_get_accessible(shown);
+            role = atk_object_get_role(accessible);
+            description = orEmpty(atk_object_get_description(accessible));
+            GtkWidget* icon = guitest::findWidgetOfType(shown, GTK_TYPE_IMAGE);
+            iconName = orEmpty(atk_object_get_name(gtk_widget_get_accessible(icon)));
+        });
+        EXPECT_EQ(role, ATK_ROLE_ALERT);
+        EXPECT_EQ(description, textFor(entry));
+        GtkStockItem error{};
+        ASSERT_TRUE(gtk_stock_lookup(GTK_STOCK_DIALOG_ERROR, &error));
+        // "Error", or its translation under a German locale.
+        EXPECT_EQ(iconName, error.label);
     }
 }
 

@@ -114,8 +114,8 @@ std::string scriptText(Random& random) {
     return text;
 }
 
-// Control characters before, inside or after a number: below the blank at the front the entry
-// counts as empty, at the ends they are trimmed, inside they spoil it.
+// Control characters before, inside or after a number: at the ends they are trimmed, inside
+// they spoil it.
 std::string withControls(Random& random) {
     std::string text = numberText(random);
     const int count = uniform(random, 1, 3);

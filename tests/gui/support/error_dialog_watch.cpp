@@ -16,6 +16,7 @@ namespace {
 
 struct Watch {
     DialogAnswer answer;
+    std::function<void(GtkWidget*)> use;
     SeenDialog seen;
     bool answered = false;
 };
@@ -105,6 +106,9 @@ gboolean poll(gpointer data) {
         return TRUE;
     }
     read(dialog, watch->seen);
+    if (watch->use) {
+        watch->use(dialog);
+    }
     answer(dialog, watch->answer);
     watch->answered = true;
     return FALSE;
@@ -112,8 +116,9 @@ gboolean poll(gpointer data) {
 
 }  // namespace
 
-SeenDialog answerErrorDialog(const std::function<void()>& trigger, DialogAnswer how) {
-    Watch watch{how, {}, false};
+SeenDialog answerErrorDialog(const std::function<void()>& trigger, DialogAnswer how,
+                             const std::function<void(GtkWidget* dialog)>& use) {
+    Watch watch{how, use, {}, false};
     const guint source = g_timeout_add(10, poll, &watch);
     trigger();
     waitUntil([&watch] { return watch.answered && visibleDialog() == nullptr; },

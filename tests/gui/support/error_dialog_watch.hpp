@@ -32,7 +32,9 @@ struct SeenDialog {
 };
 
 // Runs the trigger, answers the error dialog it opens as the user would, and returns what the
-// dialog showed (shown is false when none came within a few seconds).
-SeenDialog answerErrorDialog(const std::function<void()>& trigger, DialogAnswer how);
+// dialog showed (shown is false when none came within a few seconds). Before the answer, `use`
+// gets the dialog inside the dialog's own event loop, e.g. to press keys in it.
+SeenDialog answerErrorDialog(const std::function<void()>& trigger, DialogAnswer how,
+                             const std::function<void(GtkWidget* dialog)>& use = {});
 
 }  // namespace guitest

@@ -69,6 +69,15 @@ void pressKey(KeySym key, bool shift) {
     processEvents();
 }
 
+void pressControlKey(KeySym key) {
+    fakeKey(XK_Control_L, true);
+    fakeKey(key, true);
+    fakeKey(key, false);
+    fakeKey(XK_Control_L, false);
+    XFlush(display());
+    processEvents();
+}
+
 void typeText(std::string_view text) {
     for (const char c : text) {
         const char name[2] = {c, '\0'};

@@ -22,6 +22,9 @@ void pressKey(KeySym key, bool shift = false);
 // The same, leaving the events to whichever main loop runs next.
 void sendKey(KeySym key, bool shift = false);
 
+// The key with Control held, as for Ctrl+V.
+void pressControlKey(KeySym key);
+
 // Types plain ASCII text key by key into whatever has the keyboard focus.
 void typeText(std::string_view text);
 
