@@ -10,9 +10,9 @@ namespace startup {
 
 // One start of a program as the X server and the kernel saw it, in seconds after the exec.
 struct StartUp {
-    double mapped = 0;                // its top-level window became visible
-    double firstFrame = 0;            // text stood in that window's pixels
-    double residentKilobytes = 0;     // VmRSS when the first frame was seen
+    double mapped = 0;             // its top-level window became visible
+    double firstFrame = 0;         // text stood in that window's pixels
+    double residentKilobytes = 0;  // VmRSS when the first frame was seen
 };
 
 // Where a program's first line of text lies in its window: rows top to top + height.

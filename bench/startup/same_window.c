@@ -5,7 +5,13 @@
  * with window/Form1.ui. */
 #include <gtk/gtk.h>
 
-enum { kControls = 31 };
+static const char kNotice[] =
+    "Jegliche Verantwortung f\303\274r Fehler, oder Schaeden die durch Benutzung des Programms "
+    "entstehen, lehnen wir ab. Mit der Benutzung des Programms erklaeren Sie sich hiermit "
+    "einverstanden.";
+static const char kMethod[] =
+    "Die Berechnungen erfolgen durch einen der folgenden Messwerte, sowie der eingegebenen "
+    "Temperaturen und des Brennstoffs.";
 
 typedef struct {
     PangoFontDescription* font;
@@ -38,9 +44,14 @@ static GtkWidget* place(GtkWidget* widget, int x, int y, int width, int height) 
 
 static GtkWidget* label(const char* text, const Look* look, int x, int y) {
     GtkWidget* widget = gtk_label_new(text);
-    gtk_label_set_justify(GTK_LABEL(widget), GTK_JUSTIFY_CENTER);
     applyLook(widget, look);
     return place(widget, x, y, 0, 0);
+}
+
+static GtkWidget* centred(const char* text, const Look* look, int x, int y) {
+    GtkWidget* widget = label(text, look, x, y);
+    gtk_label_set_justify(GTK_LABEL(widget), GTK_JUSTIFY_CENTER);
+    return widget;
 }
 
 /* A result label: empty until a calculation, fixed in size, text at its top left. */
@@ -88,7 +99,6 @@ int main(int argc, char** argv) {
     GtkWidget* window;
     GtkWidget* notice;
     GtkWidget* edit1;
-    int controls = 0;
 
     gtk_init(&argc, &argv);
     makeLook(&title, "andale sans Bold Italic 26", NULL);
@@ -111,39 +121,28 @@ int main(int argc, char** argv) {
     gtk_widget_set_size_request(client, 979, 570);
     gtk_container_add(GTK_CONTAINER(window), client);
 
-    label("Kelmora V1.6 Linux \302\251 2026 Kelmora", &title, 161, 16);
-    label("Freeware", &freeware, 392, 56);
-    notice = label("Jegliche Verantwortung f\303\274r Fehler, oder Schaeden die durch Benutzung des "
-                   "Programms entstehen, lehnen wir ab. Mit der Benutzung des Programms erklaeren "
-                   "Sie sich hiermit einverstanden.",
-                   &normal, 112, 80);
-    gtk_label_set_justify(GTK_LABEL(notice), GTK_JUSTIFY_LEFT);
+    centred("Kelmora V1.6 Linux \302\251 2026 Kelmora", &title, 161, 16);
+    centred("Freeware", &freeware, 392, 56);
+    notice = label(kNotice, &normal, 112, 80);
     gtk_label_set_line_wrap(GTK_LABEL(notice), TRUE);
     gtk_misc_set_alignment(GTK_MISC(notice), 0, 0);
     gtk_widget_set_size_request(notice, 744, 40);
-    gtk_label_set_justify(GTK_LABEL(label("Die Berechnungen erfolgen durch einen der folgenden "
-                                          "Messwerte, sowie der eingegebenen Temperaturen und des "
-                                          "Brennstoffs.",
-                                          &normal, 112, 128)),
-                          GTK_JUSTIFY_LEFT);
-    controls += 4;
+    label(kMethod, &normal, 112, 128);
 
-    label("CO%", &measure, 168, 160);
-    label("CO2%", &measure, 274, 160);
-    label("O2%", &measure, 410, 160);
-    label("Abgas \302\260C", &sans, 528, 160);
-    label("Luft \302\260C", &measure, 690, 160);
+    centred("CO%", &measure, 168, 160);
+    centred("CO2%", &measure, 274, 160);
+    centred("O2%", &measure, 410, 160);
+    centred("Abgas \302\260C", &sans, 528, 160);
+    centred("Luft \302\260C", &measure, 690, 160);
     edit1 = entry(&normal, 168);
     entry(&normal, 274);
     entry(&normal, 410);
     entry(&normal, 528);
     entry(&normal, 690);
-    controls += 10;
 
     label("Brennstoff?", &heading, 168, 248);
     label("Abgasverlust", &heading, 367, 248);
     label("Wirkungsgrad", &heading, 608, 248);
-    controls += 3;
 
     boxes[0] = captioned(gtk_check_button_new_with_label("Heizoel EL"), &normal, 168, 304, 91, 21);
     boxes[1] = captioned(gtk_check_button_new_with_label("Erdgas"), &normal, 168, 352, 66, 21);
@@ -155,13 +154,10 @@ int main(int argc, char** argv) {
         field(&normal, 608, 296 + 48 * row, 133);
         g_signal_connect(boxes[row], "toggled", G_CALLBACK(checkBoxToggled), boxes);
     }
-    controls += 12;
 
     captioned(gtk_button_new_with_label("Berechnen"), &button, 154, 496, 134, 43);
     g_signal_connect(captioned(gtk_button_new_with_label("Beenden"), &button, 690, 496, 134, 43),
                      "clicked", G_CALLBACK(gtk_main_quit), NULL);
-    controls += 2;
-    g_assert(controls == kControls);
 
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(boxes[0]), TRUE);
     gtk_widget_grab_focus(edit1);
