@@ -1,8 +1,8 @@
 /* Kelmora's window written straight against GTK 2: the same 31 controls at the same places, in
- * the same fonts and colours, with the same title, position, background, focus and checked box.
- * No builder, no description, no tables: what this window costs the toolkit before any layer of
- * ours. The Pango descriptions are the ones Kelmora's stored fonts translate to; keep them in step
- * with window/Form1.ui. */
+ * the same fonts and colours, with the same title, position, background, focus, checked box,
+ * keyboard order and accessible relations and descriptions. No builder, no description, no
+ * tables: what this window costs the toolkit before any layer of ours. The Pango descriptions
+ * are the ones Kelmora's stored fonts translate to; keep all of it in step with window/Form1.ui. */
 #include <gtk/gtk.h>
 
 static const char kNotice[] =
@@ -12,6 +12,13 @@ static const char kNotice[] =
 static const char kMethod[] =
     "Die Berechnungen erfolgen durch einen der folgenden Messwerte, sowie der eingegebenen "
     "Temperaturen und des Brennstoffs.";
+
+static const char* const kLossDescriptions[] = {"Abgasverlust Heizoel EL", "Abgasverlust Erdgas",
+                                                "Abgasverlust Stadtgas",
+                                                "Abgasverlust Propan-/Fl\303\274ssiggas"};
+static const char* const kEfficiencyDescriptions[] = {
+    "Wirkungsgrad Heizoel EL", "Wirkungsgrad Erdgas", "Wirkungsgrad Stadtgas",
+    "Wirkungsgrad Propan-/Fl\303\274ssiggas"};
 
 typedef struct {
     PangoFontDescription* font;
@@ -55,15 +62,23 @@ static GtkWidget* centred(const char* text, const Look* look, int x, int y) {
 }
 
 /* A result label: empty until a calculation, fixed in size, text at its top left. */
-static GtkWidget* field(const Look* look, int x, int y, int width) {
+static void field(const Look* look, int x, int y, int width, const char* description) {
     GtkWidget* widget = gtk_label_new(NULL);
     gtk_misc_set_alignment(GTK_MISC(widget), 0, 0);
     applyLook(widget, look);
-    return place(widget, x, y, width, 29);
+    atk_object_set_description(gtk_widget_get_accessible(widget), description);
+    place(widget, x, y, width, 29);
 }
 
-static GtkWidget* entry(const Look* look, int x) {
+/* A measured value: its caption above its entry, each the other's accessible label. */
+static GtkWidget* measured(const char* caption, const Look* captionLook, const Look* look, int x) {
+    GtkWidget* label = centred(caption, captionLook, x, 160);
     GtkWidget* widget = gtk_entry_new();
+    AtkObject* labelAccessible = gtk_widget_get_accessible(label);
+    AtkObject* accessible = gtk_widget_get_accessible(widget);
+    atk_object_add_relationship(labelAccessible, ATK_RELATION_LABEL_FOR, accessible);
+    atk_object_add_relationship(accessible, ATK_RELATION_LABELLED_BY, labelAccessible);
+    atk_object_set_name(accessible, caption);
     applyLook(widget, look);
     return place(widget, x, 192, 67, 28);
 }
@@ -98,7 +113,10 @@ int main(int argc, char** argv) {
     GdkColor background;
     GtkWidget* window;
     GtkWidget* notice;
-    GtkWidget* edit1;
+    GtkWidget* edits[5];
+    GtkWidget* calculate;
+    GtkWidget* quit;
+    GList* chain = NULL;
 
     gtk_init(&argc, &argv);
     makeLook(&title, "andale sans Bold Italic 26", NULL);
@@ -129,16 +147,11 @@ int main(int argc, char** argv) {
     gtk_widget_set_size_request(notice, 744, 40);
     label(kMethod, &normal, 112, 128);
 
-    centred("CO%", &measure, 168, 160);
-    centred("CO2%", &measure, 274, 160);
-    centred("O2%", &measure, 410, 160);
-    centred("Abgas \302\260C", &sans, 528, 160);
-    centred("Luft \302\260C", &measure, 690, 160);
-    edit1 = entry(&normal, 168);
-    entry(&normal, 274);
-    entry(&normal, 410);
-    entry(&normal, 528);
-    entry(&normal, 690);
+    edits[0] = measured("CO%", &measure, &normal, 168);
+    edits[1] = measured("CO2%", &measure, &normal, 274);
+    edits[2] = measured("O2%", &measure, &normal, 410);
+    edits[3] = measured("Abgas \302\260C", &sans, &normal, 528);
+    edits[4] = measured("Luft \302\260C", &measure, &normal, 690);
 
     label("Brennstoff?", &heading, 168, 248);
     label("Abgasverlust", &heading, 367, 248);
@@ -150,17 +163,29 @@ int main(int argc, char** argv) {
     boxes[3] = captioned(gtk_check_button_new_with_label("Propan-/Fl\303\274ssiggas"), &normal, 168,
                          448, 144, 21);
     for (int row = 0; row < 4; ++row) {
-        field(&normal, 367, 296 + 48 * row, 129);
-        field(&normal, 608, 296 + 48 * row, 133);
+        field(&normal, 367, 296 + 48 * row, 129, kLossDescriptions[row]);
+        field(&normal, 608, 296 + 48 * row, 133, kEfficiencyDescriptions[row]);
         g_signal_connect(boxes[row], "toggled", G_CALLBACK(checkBoxToggled), boxes);
     }
 
-    captioned(gtk_button_new_with_label("Berechnen"), &button, 154, 496, 134, 43);
-    g_signal_connect(captioned(gtk_button_new_with_label("Beenden"), &button, 690, 496, 134, 43),
-                     "clicked", G_CALLBACK(gtk_main_quit), NULL);
+    calculate = captioned(gtk_button_new_with_label("Berechnen"), &button, 154, 496, 134, 43);
+    quit = captioned(gtk_button_new_with_label("Beenden"), &button, 690, 496, 134, 43);
+    g_signal_connect(quit, "clicked", G_CALLBACK(gtk_main_quit), NULL);
+
+    for (int edit = 4; edit >= 0; --edit) {
+        chain = g_list_prepend(chain, edits[edit]);
+    }
+    chain = g_list_append(chain, boxes[0]);
+    chain = g_list_append(chain, boxes[1]);
+    chain = g_list_append(chain, boxes[2]);
+    chain = g_list_append(chain, calculate);
+    chain = g_list_append(chain, quit);
+    chain = g_list_append(chain, boxes[3]);
+    gtk_container_set_focus_chain(GTK_CONTAINER(client), chain);
+    g_list_free(chain);
 
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(boxes[0]), TRUE);
-    gtk_widget_grab_focus(edit1);
+    gtk_widget_grab_focus(edits[0]);
     gtk_widget_show_all(window);
     gtk_main();
     return 0;
