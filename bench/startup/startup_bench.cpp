@@ -3,7 +3,8 @@
 // The floors are a bare GTK 2 window of the same size with one label (what the toolkit costs at
 // all) and Kelmora's window written straight in C (what this window's fonts and controls cost);
 // Kelmora over the second is the cost of our own layer. Every program runs unchanged and is
-// watched from outside (see outside_watch.hpp). Needs an X display without a compositor.
+// watched from outside (see outside_watch.hpp). Needs an X display with the Damage extension
+// (Xvfb has it) on which no other window covers the measured ones.
 //
 //   startup_bench [--runs=N] [benchmark flags]     (N starts of each program, default 21)
 //
