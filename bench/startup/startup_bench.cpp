@@ -1,23 +1,21 @@
-// Time from process start to the first drawn frame, and resident memory at that moment, for
-// Kelmora and for a bare GTK 2 window of the same size (the toolkit's floor). Both programs run
-// unchanged; the preloaded first-frame probe reports from inside them. Needs an X display.
+// Start-up as the user sees it, for Kelmora and two floors: the time from exec to the map of the
+// top-level window, to the first frame with text in it, and the resident memory at that frame.
+// The floors are a bare GTK 2 window of the same size with one label (what the toolkit costs at
+// all) and Kelmora's window written straight in C (what this window's fonts and controls cost);
+// Kelmora over the second is the cost of our own layer. Every program runs unchanged and is
+// watched from outside (see outside_watch.hpp). Needs an X display with the Damage extension
+// (Xvfb has it) on which no other window covers the measured ones.
 //
-//   startup_bench [--runs=N] [benchmark flags]     (N repetitions of each, default 21)
+//   startup_bench [--runs=N] [benchmark flags]     (N starts of each program, default 21)
 //
-// The repetitions of the two programs take turns in random order, so that a change in the
-// machine's load (other builds on a shared machine) falls on both alike; each program is started
-// once unmeasured first, so that neither pays alone for reading its files from disk.
+// The starts of the three programs take turns in random order, so that a change in the machine's
+// load (other builds on a shared machine) falls on all alike; each program is started once
+// unmeasured first, so that none pays alone for reading its files from disk.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
+#include <array>
 #include <charconv>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -27,96 +25,45 @@
 #include <utility>
 #include <vector>
 
-extern char** environ;
+#include "outside_watch.hpp"
 
 namespace {
 
-struct FirstFrame {
-    double seconds;
-    double residentKilobytes;
+using startup::OutsideWatch;
+using startup::StartUp;
+using startup::TextRows;
+
+struct Program {
+    const char* name;
+    const char* path;
+    TextRows text;  // rows through its first line of text
 };
 
-std::int64_t monotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
+constexpr std::array<Program, 3> kPrograms{{
+    {"bare_gtk2_window", KELMORA_BARE_WINDOW, {270, 30}},  // one label, centred in 570 rows
+    {"same_window_in_c", KELMORA_SAME_WINDOW, {20, 30}},   // the title line at y 16, 38 high
+    {"kelmora", KELMORA_BINARY, {20, 30}},
+}};
 
-// Reads the probe's report "<CLOCK_MONOTONIC ns> <VmRSS kB>\n"; false when it is not one.
-bool readReport(std::string_view report, std::int64_t& frameAt, long& kilobytes) {
-    const char* end = report.data() + report.size();
-    const auto time = std::from_chars(report.data(), end, frameAt);
-    if (time.ec != std::errc{} || time.ptr == end || *time.ptr != ' ') {
-        return false;
-    }
-    return std::from_chars(time.ptr + 1, end, kilobytes).ec == std::errc{};
-}
-
-// Starts `program` with the probe preloaded and its report pipe on descriptor 3.
-FirstFrame launch(const char* program) {
-    int report[2];
-    if (pipe2(report, O_CLOEXEC) != 0) {
-        throw std::runtime_error("pipe failed");
-    }
-    std::vector<std::string> environment{std::string("LD_PRELOAD=") + KELMORA_PROBE};
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        if (std::strncmp(*variable, "LD_PRELOAD=", 11) != 0) {
-            environment.emplace_back(*variable);
-        }
-    }
-    std::vector<char*> envp;
-    envp.reserve(environment.size() + 1);
-    for (auto& variable : environment) {
-        envp.push_back(variable.data());
-    }
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, report[1], 3);
-    char* argv[] = {const_cast<char*>(program), nullptr};
-
-    const std::int64_t start = monotonicNanoseconds();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(report[1]);
-    if (spawned != 0) {
-        close(report[0]);
-        throw std::runtime_error(std::string("cannot start ") + program);
-    }
-
-    char text[64] = {};
-    pollfd ready{report[0], POLLIN, 0};
-    ssize_t length = -1;
-    if (poll(&ready, 1, 20'000) == 1) {
-        length = read(report[0], text, sizeof text - 1);
-    }
-    close(report[0]);
-    if (length <= 0) {
-        kill(pid, SIGKILL);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    std::int64_t frameAt = 0;
-    long kilobytes = 0;
-    if (length <= 0 || !readReport({text, static_cast<std::size_t>(length)}, frameAt, kilobytes)) {
-        throw std::runtime_error(std::string(program) + " drew no frame (is DISPLAY set?)");
-    }
-    return {static_cast<double>(frameAt - start) * 1e-9, static_cast<double>(kilobytes)};
-}
-
-void firstFrame(benchmark::State& state, const char* program) {
+void startUp(benchmark::State& state, OutsideWatch* watch, const Program* program) {
     for ([[maybe_unused]] auto _ : state) {
         try {
-            const FirstFrame frame = launch(program);
-            state.SetIterationTime(frame.seconds);
-            state.counters["rss_kB"] = frame.residentKilobytes;
+            const StartUp measured = watch->measure(program->path, program->text);
+            state.SetIterationTime(measured.firstFrame);
+            state.counters["map_ms"] = measured.mapped * 1e3;
+            state.counters["rss_kB"] = measured.residentKilobytes;
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             break;
         }
     }
 }
+
+struct Medians {
+    double mapMs = 0;
+    double frameMs = 0;
+    double residentKilobytes = 0;
+};
 
 // Passes everything on to the console and keeps the medians for the ratios at the end.
 class MedianKeeper : public benchmark::ConsoleReporter {
@@ -125,13 +72,16 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.aggregate_name == "median") {
-                medians[run.run_name.function_name + "/" + run.run_name.args] = {
-                    run.GetAdjustedRealTime(), run.counters.at("rss_kB").value};
+            // One start gives no aggregates; its own figures stand for the median then.
+            const bool single = run.repetitions <= 1 && run.run_type == Run::RT_Iteration;
+            if ((single || run.aggregate_name == "median") && !run.error_occurred) {
+                medians[run.run_name.function_name] = {run.counters.at("map_ms").value,
+                                                       run.GetAdjustedRealTime(),
+                                                       run.counters.at("rss_kB").value};
             }
         }
     }
-    std::map<std::string, std::pair<double, double>> medians;
+    std::map<std::string, Medians> medians;
 };
 
 // Takes --runs=N out of the arguments and puts the interleaving first, where a flag given on the
@@ -152,42 +102,51 @@ int takeRuns(std::vector<char*>& arguments) {
     return runs > 0 ? runs : 1;
 }
 
+void printRatios(const char* over, const Medians& kelmora, const Medians& floor) {
+    std::printf("kelmora / %-17s map %.3f   first frame %.3f   memory %.3f\n", over,
+                kelmora.mapMs / floor.mapMs, kelmora.frameMs / floor.frameMs,
+                kelmora.residentKilobytes / floor.residentKilobytes);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<char*> arguments(argv, argv + argc);
     const int runs = takeRuns(arguments);
-    for (const auto& [name, program] : {std::pair{"bare_gtk2_window", KELMORA_BARE_WINDOW},
-                                        std::pair{"kelmora", KELMORA_BINARY}}) {
-        try {
-            launch(program);
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "%s\n", error.what());
-            return 1;
+    try {
+        OutsideWatch watch;
+        for (const Program& program : kPrograms) {
+            watch.measure(program.path, program.text);
+            benchmark::RegisterBenchmark(program.name, startUp, &watch, &program)
+                ->UseManualTime()
+                ->Iterations(1)
+                ->Repetitions(runs)
+                ->ReportAggregatesOnly(true)
+                ->Unit(benchmark::kMillisecond);
         }
-        benchmark::RegisterBenchmark(name, firstFrame, program)
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Repetitions(runs)
-            ->ReportAggregatesOnly(true)
-            ->Unit(benchmark::kMillisecond);
-    }
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    MedianKeeper reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+        int count = static_cast<int>(arguments.size());
+        benchmark::Initialize(&count, arguments.data());
+        MedianKeeper reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::Shutdown();
 
-    const auto bare = reporter.medians.find("bare_gtk2_window/");
-    const auto kelmora = reporter.medians.find("kelmora/");
-    if (bare == reporter.medians.end() || kelmora == reporter.medians.end()) {
-        std::fprintf(stderr, "no medians: a program failed to draw its window\n");
+        std::printf("\nmedians of %d starts     map ms   first frame ms   resident kB\n", runs);
+        for (const Program& program : kPrograms) {
+            const auto found = reporter.medians.find(program.name);
+            if (found == reporter.medians.end()) {
+                std::fprintf(stderr, "no medians for %s: it failed to draw its window\n",
+                             program.name);
+                return 1;
+            }
+            std::printf("%-22s %9.1f %16.1f %13.0f\n", program.name, found->second.mapMs,
+                        found->second.frameMs, found->second.residentKilobytes);
+        }
+        const Medians& kelmora = reporter.medians.at("kelmora");
+        printRatios("same window in C", kelmora, reporter.medians.at("same_window_in_c"));
+        printRatios("bare GTK 2 window", kelmora, reporter.medians.at("bare_gtk2_window"));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
-    std::printf(
-        "\nmedian of %d runs: first frame %.1f ms vs %.1f ms (ratio %.3f), "
-        "resident memory %.0f kB vs %.0f kB (ratio %.3f)\n",
-        runs, kelmora->second.first, bare->second.first, kelmora->second.first / bare->second.first,
-        kelmora->second.second, bare->second.second, kelmora->second.second / bare->second.second);
     return 0;
 }
