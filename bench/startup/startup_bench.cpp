@@ -6,7 +6,10 @@
 // watched from outside (see outside_watch.hpp). Needs an X display with the Damage extension
 // (Xvfb has it) on which no other window covers the measured ones.
 //
-//   startup_bench [--runs=N] [benchmark flags]     (N starts of each program, default 21)
+//   startup_bench [--runs=N] [--before=PATH] [benchmark flags]
+//
+// N starts of each program, default 21. --before adds another build of Kelmora (say, one of the
+// last release) as a fourth program, to tell what a change did to the start-up.
 //
 // The starts of the three programs take turns in random order, so that a change in the machine's
 // load (other builds on a shared machine) falls on all alike; each program is started once
@@ -14,10 +17,9 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -39,11 +41,19 @@ struct Program {
     TextRows text;  // rows through its first line of text
 };
 
-constexpr std::array<Program, 3> kPrograms{{
-    {"bare_gtk2_window", KELMORA_BARE_WINDOW, {270, 30}},  // one label, centred in 570 rows
-    {"same_window_in_c", KELMORA_SAME_WINDOW, {20, 30}},   // the title line at y 16, 38 high
-    {"kelmora", KELMORA_BINARY, {20, 30}},
-}};
+constexpr TextRows kTitleLine{20, 30};  // the title line at y 16, 38 high
+
+std::vector<Program> programs(const char* before) {
+    std::vector<Program> all{
+        {"bare_gtk2_window", KELMORA_BARE_WINDOW, {270, 30}},  // one label, centred in 570 rows
+        {"same_window_in_c", KELMORA_SAME_WINDOW, kTitleLine},
+        {"kelmora", KELMORA_BINARY, kTitleLine},
+    };
+    if (before != nullptr) {
+        all.push_back({"kelmora_before", before, kTitleLine});
+    }
+    return all;
+}
 
 void startUp(benchmark::State& state, OutsideWatch* watch, const Program* program) {
     for ([[maybe_unused]] auto _ : state) {
@@ -84,26 +94,35 @@ public:
     std::map<std::string, Medians> medians;
 };
 
-// Takes --runs=N out of the arguments and puts the interleaving first, where a flag given on the
-// command line can still overrule it.
-int takeRuns(std::vector<char*>& arguments) {
-    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+struct Options {
     int runs = 21;
+    const char* before = nullptr;
+};
+
+// Takes --runs=N and --before=PATH out of the arguments and puts the interleaving first, where a
+// flag given on the command line can still overrule it.
+Options takeOptions(std::vector<char*>& arguments) {
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    Options options;
     std::vector<char*> kept{arguments.front(), interleave};
     for (std::size_t i = 1; i < arguments.size(); ++i) {
-        if (std::strncmp(arguments[i], "--runs=", 7) == 0) {
-            const std::string_view count(arguments[i] + 7);
-            std::from_chars(count.data(), count.data() + count.size(), runs);
+        const std::string_view argument(arguments[i]);
+        if (argument.starts_with("--runs=")) {
+            const std::string_view count = argument.substr(7);
+            std::from_chars(count.data(), count.data() + count.size(), options.runs);
+        } else if (argument.starts_with("--before=")) {
+            options.before = arguments[i] + 9;
         } else {
             kept.push_back(arguments[i]);
         }
     }
     arguments = std::move(kept);
-    return runs > 0 ? runs : 1;
+    options.runs = std::max(options.runs, 1);
+    return options;
 }
 
 void printRatios(const char* over, const Medians& kelmora, const Medians& floor) {
-    std::printf("kelmora / %-17s map %.3f   first frame %.3f   memory %.3f\n", over,
+    std::printf("kelmora / %-18s map %.3f   first frame %.3f   memory %.3f\n", over,
                 kelmora.mapMs / floor.mapMs, kelmora.frameMs / floor.frameMs,
                 kelmora.residentKilobytes / floor.residentKilobytes);
 }
@@ -112,10 +131,12 @@ void printRatios(const char* over, const Medians& kelmora, const Medians& floor)
 
 int main(int argc, char** argv) {
     std::vector<char*> arguments(argv, argv + argc);
-    const int runs = takeRuns(arguments);
+    const Options options = takeOptions(arguments);
+    const int runs = options.runs;
+    const std::vector<Program> all = programs(options.before);
     try {
         OutsideWatch watch;
-        for (const Program& program : kPrograms) {
+        for (const Program& program : all) {
             watch.measure(program.path, program.text);
             benchmark::RegisterBenchmark(program.name, startUp, &watch, &program)
                 ->UseManualTime()
@@ -131,7 +152,7 @@ int main(int argc, char** argv) {
         benchmark::Shutdown();
 
         std::printf("\nmedians of %d starts     map ms   first frame ms   resident kB\n", runs);
-        for (const Program& program : kPrograms) {
+        for (const Program& program : all) {
             const auto found = reporter.medians.find(program.name);
             if (found == reporter.medians.end()) {
                 std::fprintf(stderr, "no medians for %s: it failed to draw its window\n",
@@ -144,6 +165,9 @@ int main(int argc, char** argv) {
         const Medians& kelmora = reporter.medians.at("kelmora");
         printRatios("same window in C", kelmora, reporter.medians.at("same_window_in_c"));
         printRatios("bare GTK 2 window", kelmora, reporter.medians.at("bare_gtk2_window"));
+        if (options.before != nullptr) {
+            printRatios("the build before", kelmora, reporter.medians.at("kelmora_before"));
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
