@@ -94,9 +94,8 @@ void applyFonts(GtkBuilder* builder, double scale) {
 
     std::map<std::string, ControlFont> byKey;
     for (int row = 0; row < fonts.rows(); ++row) {
-        byKey[fonts.text(row, kFontKey)] =
-            ControlFont{scaledFont(translateFont(storedFont(fonts, row)), scale),
-                        fontColour(fonts, row)};
+        byKey[fonts.text(row, kFontKey)] = ControlFont{
+            scaledFont(translateFont(storedFont(fonts, row)), scale), fontColour(fonts, row)};
     }
     for (int row = 0; row < controlFonts.rows(); ++row) {
         const std::string control = controlFonts.text(row, kControl);

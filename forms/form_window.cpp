@@ -127,10 +127,10 @@ void classInit(gpointer klass, gpointer /*data*/) {
     g_object_class_install_property(
         objectClass, kColor,
         g_param_spec_boxed("color", "Color", "Background colour", GDK_TYPE_COLOR, readWrite));
-    g_object_class_install_property(objectClass, kFontColor,
-                                    g_param_spec_boxed("font-color", "Font colour",
-                                                       "Colour of the texts on the background",
-                                                       GDK_TYPE_COLOR, readWrite));
+    g_object_class_install_property(
+        objectClass, kFontColor,
+        g_param_spec_boxed("font-color", "Font colour", "Colour of the texts on the background",
+                           GDK_TYPE_COLOR, readWrite));
     g_object_class_install_property(
         objectClass, kDecorations,
         g_param_spec_flags("decorations", "Decorations", "Decorations asked of the window manager",
