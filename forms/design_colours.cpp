@@ -1,5 +1,7 @@
 #include "forms/design_colours.hpp"
 
+#include <initializer_list>
+
 namespace forms {
 namespace {
 
@@ -19,11 +21,18 @@ bool hasOwnColour(GtkWidget* widget) {
 
 void giveColourUnlessOwn(GtkWidget* widget, const GdkColor& colour) {
     if (!hasOwnColour(widget)) {
-        gtk_widget_modify_fg(widget, GTK_STATE_NORMAL, &colour);
+        setTextColour(widget, colour);
     }
 }
 
 }  // namespace
+
+void setTextColour(GtkWidget* widget, const GdkColor& colour) {
+    for (const GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_ACTIVE}) {
+        gtk_widget_modify_fg(widget, state, &colour);
+        gtk_widget_modify_text(widget, state, &colour);
+    }
+}
 
 bool textLiesOnFormBackground(GtkWidget* control) {
     if (GTK_IS_TOGGLE_BUTTON(control)) {

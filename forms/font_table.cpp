@@ -80,8 +80,7 @@ FontDescription scaledFont(FontDescription font, double scale) {
 void applyTo(GtkWidget* widget, const ControlFont& font, bool withColour) {
     gtk_widget_modify_font(widget, font.description.get());
     if (withColour && font.colour) {
-        gtk_widget_modify_fg(widget, GTK_STATE_NORMAL, &*font.colour);
-        gtk_widget_modify_text(widget, GTK_STATE_NORMAL, &*font.colour);
+        setTextColour(widget, *font.colour);
     }
 }
 
