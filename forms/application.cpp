@@ -14,22 +14,12 @@
 #include "forms/program_title.hpp"
 
 namespace forms {
-namespace {
 
-std::string messageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& caught) {
-        return caught.what();
-    } catch (...) {
-        return "Unknown exception";
-    }
-}
-
-}  // namespace
-
-Application::Application(int& argc, char**& argv) : title_(programTitle(argc > 0 ? argv[0] : "")) {
+Application::Application(int& argc, char**& argv) {
     gtk_init(&argc, &argv);
+    // gtk_init has named the program after its file, without the directory.
+    const gchar* name = g_get_prgname();
+    title_ = programTitle(name == nullptr ? "" : name);
     // Calculations rely on IEEE results (1/0 is infinity, 0*inf is NaN), never on traps.
     fedisableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
     setExceptionSink([this](const std::exception_ptr& error) { handleException(error); });

@@ -59,7 +59,6 @@ private:
 
     void registerFactory(std::string name, DescriptionSource description,
                          std::function<std::unique_ptr<Form>()> make);
-    // Creates the main form: "" or, when it cannot be built, the line that says why.
 
     std::string title_;
     std::map<std::string, FormClass, std::less<>> registry_;

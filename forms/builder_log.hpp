@@ -9,6 +9,8 @@ namespace forms {
 
 // Collects the warnings GTK and GObject log while it lives. GtkBuilder only warns about some
 // faults of a description, such as an unknown property; collected, they can stop the start.
+// What the toolkit reports about the desktop's theme is read before collecting starts and goes
+// to GLib's default handler, as in any other GTK program.
 class BuilderLog {
 public:
     BuilderLog();
@@ -20,8 +22,8 @@ public:
 
 private:
     std::vector<std::string> warnings_;
-    guint gtkHandler_;
-    guint gobjectHandler_;
+    guint gtkHandler_ = 0;
+    guint gobjectHandler_ = 0;
 };
 
 }  // namespace forms

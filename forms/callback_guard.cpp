@@ -12,17 +12,25 @@ ExceptionSink& currentSink() {
     return sink;
 }
 
-void writeToStderr(const std::exception_ptr& error) {
+void writeToStderr(const std::exception_ptr& error) noexcept {
     try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& caught) {
-        std::fprintf(stderr, "unhandled exception: %s\n", caught.what());
+        std::fprintf(stderr, "unhandled exception: %s\n", messageOf(error).c_str());
     } catch (...) {
-        std::fputs("unhandled exception\n", stderr);
+        std::fputs("unhandled exception\n", stderr);  // no memory left for the message
     }
 }
 
 }  // namespace
+
+std::string messageOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& caught) {
+        return caught.what();
+    } catch (...) {
+        return "Unknown exception";
+    }
+}
 
 void setExceptionSink(ExceptionSink sink) {
     currentSink() = std::move(sink);

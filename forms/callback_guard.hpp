@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 
 namespace forms {
 
@@ -10,6 +11,10 @@ using ExceptionSink = std::function<void(std::exception_ptr)>;
 
 // Installs the sink; an empty one restores the default, which writes the message to stderr.
 void setExceptionSink(ExceptionSink sink);
+
+// What an exception that reached the sink says: what() of a standard exception, otherwise
+// "Unknown exception".
+std::string messageOf(const std::exception_ptr& error);
 
 // Runs an action that GTK calls. A C++ exception must never unwind through GTK's C frames, so
 // whatever the action throws ends here and goes to the sink.

@@ -2,7 +2,7 @@
 
 namespace window {
 
-// Form1.ui's bytes, written into the build as form1_text.cpp.
+// Form1.ui's bytes, with the version filled in, written into the build as form1_text.cpp.
 extern const std::string_view kForm1Text;
 
 std::string_view form1Description() {

@@ -23,18 +23,19 @@ TEST(ErrorDialogText, MessageBecomesASentenceFollowedByTheChoices) {
     }
 }
 
-TEST(ProgramTitle, FileNameWithoutDirectoryAndExtension) {
+TEST(ProgramTitle, ProgramNameWithoutExtension) {
     const struct {
-        const char* path;
+        const char* name;
         const char* title;
     } cases[] = {
-        {"kelmora", "kelmora"},         {"/usr/bin/kelmora", "kelmora"},
-        {"./build/kelmora", "kelmora"}, {"/opt/kelmora.bin", "kelmora"},
-        {"dir.d/kelmora", "kelmora"},   {"a.b.c", "a.b"},
-        {".hidden", ".hidden"},         {"", ""},
+        {"kelmora", "kelmora"},
+        {"kelmora.bin", "kelmora"},
+        {"a.b.c", "a.b"},
+        {".hidden", ".hidden"},
+        {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(forms::programTitle(c.path), c.title) << c.path;
+        EXPECT_EQ(forms::programTitle(c.name), c.title) << c.name;
     }
 }
 

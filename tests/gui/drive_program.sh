@@ -11,13 +11,14 @@ fail() {
     exit 1
 }
 
-# Waits up to 10 s for a visible window of the program whose title is exactly $1; prints its id.
+# Waits up to 10 s for a visible window of the program whose whole title matches the extended
+# regular expression $1; prints its id.
 find_window() {
     local candidate
     for _ in $(seq 100); do
         kill -0 "$pid" 2>/dev/null || return
-        for candidate in $(xdotool search --onlyvisible --pid "$pid" --name "$1" 2>/dev/null); do
-            if [ "$(xdotool getwindowname "$candidate")" = "$1" ]; then
+        for candidate in $(xdotool search --onlyvisible --pid "$pid" --name "^($1)\$" 2>/dev/null); do
+            if [[ $(xdotool getwindowname "$candidate") =~ ^($1)$ ]]; then
                 echo "$candidate"
                 return
             fi
@@ -34,7 +35,7 @@ click_at() {
 
 "$program" &
 pid=$!
-window=$(find_window 'Kelmora V1.6 Linux © 2026 Kelmora')
+window=$(find_window 'Kelmora V[0-9.]+ Linux © 2026 Kelmora')
 [ -n "$window" ] || fail "the window did not appear"
 
 case $how in

@@ -11,7 +11,7 @@ namespace {
 
 using guitest::Form1Test;
 
-constexpr const char* kCaption = "Kelmora V1.6 Linux © 2026 Kelmora";
+constexpr const char* kCaption = "Kelmora V" KELMORA_VERSION " Linux © 2026 Kelmora";
 constexpr std::uint32_t kSkyBlue = 0xa6caf0;
 
 enum class Kind { Label, Entry, CheckBox, Button };
