@@ -159,6 +159,7 @@ protected:
 
     void checkTheWindow();
     void checkPlacesAndSizes(GtkWidget* window);
+    void checkFontSizes(GtkWidget* window);
     void checkTexts(GtkWidget* window);
 
     bool checked_ = false;
@@ -200,6 +201,28 @@ void WindowUnder::checkPlacesAndSizes(GtkWidget* window) {
                 EXPECT_EQ(place.width, std::max(needs.width, scaled(control.width)));
                 break;
         }
+    }
+}
+
+void WindowUnder::checkFontSizes(GtkWidget* window) {
+    struct FontSize {
+        const char* control;
+        int size;
+        bool inPixels;
+    };
+    // One control of each font: T, F, N, NB, M, S, H.
+    for (const FontSize& font :
+         {FontSize{"Label1", 26, false}, FontSize{"Label2", 27, true}, FontSize{"Edit1", 16, true},
+          FontSize{"Button1", 16, true}, FontSize{"Label5", 24, true}, FontSize{"Label8", 24, true},
+          FontSize{"Label10", 20, false}}) {
+        SCOPED_TRACE(font.control);
+        const PangoFontDescription* description =
+            gtk_widget_get_style(textWidgetOf(guitest::findWidget(window, font.control)))
+                ->font_desc;
+        EXPECT_EQ(pango_font_description_get_size_is_absolute(description) != FALSE, font.inPixels);
+        // Points follow the resolution by themselves; pixels are scaled to it.
+        EXPECT_EQ(pango_font_description_get_size(description),
+                  (font.inPixels ? scaled(font.size) : font.size) * PANGO_SCALE);
     }
 }
 
@@ -277,6 +300,7 @@ void WindowUnder::checkTheWindow() {
     guitest::processEvents();
 
     checkPlacesAndSizes(window);
+    checkFontSizes(window);
     checkTexts(window);
 }
 
