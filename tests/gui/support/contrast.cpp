@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
 
 namespace guitest {
@@ -18,8 +19,10 @@ double luminance(std::uint32_t rgb) {
 }
 
 std::uint32_t pixel(GdkPixbuf* pixbuf, int x, int y) {
-    const guchar* rgb = gdk_pixbuf_get_pixels(pixbuf) + y * gdk_pixbuf_get_rowstride(pixbuf) +
-                        x * gdk_pixbuf_get_n_channels(pixbuf);
+    const std::ptrdiff_t offset =
+        static_cast<std::ptrdiff_t>(y) * gdk_pixbuf_get_rowstride(pixbuf) +
+        static_cast<std::ptrdiff_t>(x) * gdk_pixbuf_get_n_channels(pixbuf);
+    const guchar* rgb = gdk_pixbuf_get_pixels(pixbuf) + offset;
     return (std::uint32_t{rgb[0]} << 16U) | (std::uint32_t{rgb[1]} << 8U) | rgb[2];
 }
 
