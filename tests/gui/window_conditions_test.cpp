@@ -137,6 +137,51 @@ GdkRectangle grown(const GdkRectangle& rectangle, int by) {
             rectangle.height + 2 * by};
 }
 
+// The contrast of a text from a screenshot of the window that draws it, with a margin of
+// background around its glyphs, within what its widget draws.
+guitest::TextContrast contrastOf(GdkPixbuf* screenshot, const GdkRectangle& ink,
+                                 const GdkRectangle& drawnIn) {
+    const GdkRectangle around = grown(ink, 3);
+    GdkRectangle area{};
+    gdk_rectangle_intersect(&around, &drawnIn, &area);
+    return guitest::measureTextContrast(screenshot, area);
+}
+
+// The least contrast seen among some texts, and where.
+struct Lowest {
+    double ratio = 21.0;
+    std::string where = "-";
+
+    void note(const guitest::TextContrast& contrast, const std::string& text) {
+        EXPECT_GE(contrast.ratio, kLeastContrast)
+            << std::hex << "text #" << contrast.text << " on #" << contrast.background;
+        if (contrast.ratio < ratio) {
+            ratio = contrast.ratio;
+            where = text;
+        }
+    }
+    std::string said() const {
+        char ratioText[16];
+        std::snprintf(ratioText, sizeof ratioText, "%.2f:1", ratio);
+        return std::string(ratioText) + " " + where;
+    }
+};
+
+GdkPixbuf* screenshotOf(GtkWidget* window) {
+    GtkAllocation size{};
+    gtk_widget_get_allocation(window, &size);
+    return gdk_pixbuf_get_from_drawable(nullptr, gtk_widget_get_window(window), nullptr, 0, 0, 0, 0,
+                                        size.width, size.height);
+}
+
+void collectLabels(GtkWidget* widget, gpointer labels) {
+    if (GTK_IS_LABEL(widget) && gtk_widget_get_mapped(widget) != FALSE) {
+        static_cast<std::vector<GtkWidget*>*>(labels)->push_back(widget);
+    } else if (GTK_IS_CONTAINER(widget)) {
+        gtk_container_forall(GTK_CONTAINER(widget), collectLabels, labels);
+    }
+}
+
 class WindowUnder : public ::testing::TestWithParam<int> {
 public:
     // Runs inside the program's own event loop, once it has shown the window.
@@ -161,6 +206,11 @@ protected:
     void checkPlacesAndSizes(GtkWidget* window);
     void checkFontSizes(GtkWidget* window);
     void checkTexts(GtkWidget* window);
+    void checkErrorDialog(GtkWidget* window);
+
+    Lowest onTheForm_;
+    Lowest onThemeFaces_;
+    Lowest inTheDialog_;
 
     bool checked_ = false;
 };
@@ -231,12 +281,9 @@ void WindowUnder::checkTexts(GtkWidget* window) {
     ASSERT_EQ(texts.size(), design().size() - 8U)
         << "all but CO and CO2 and the three result rows not calculated show a text";
     const GdkRectangle client = allocationOf(gtk_bin_get_child(GTK_BIN(window)));
-    GdkPixbuf* screenshot = gdk_pixbuf_get_from_drawable(
-        nullptr, gtk_widget_get_window(window), nullptr, 0, 0, 0, 0, client.width, client.height);
+    GdkPixbuf* screenshot = screenshotOf(window);
     ASSERT_NE(screenshot, nullptr);
 
-    double lowest = 21.0;
-    std::string lowestAt;
     for (const DrawnText& text : texts) {
         SCOPED_TRACE(text.control);
         // Wholly inside the widget that draws it (which clips to its allocation), its control
@@ -253,21 +300,78 @@ void WindowUnder::checkTexts(GtkWidget* window) {
                     << "overlaps the text of " << other.control;
             }
         }
-        // A margin of background around the glyphs, within what the widget draws.
-        const GdkRectangle around = grown(text.ink, 3);
-        GdkRectangle area{};
-        gdk_rectangle_intersect(&around, &drawnIn, &area);
-        const guitest::TextContrast contrast = guitest::measureTextContrast(screenshot, area);
-        EXPECT_GE(contrast.ratio, kLeastContrast)
-            << std::hex << "text #" << contrast.text << " on #" << contrast.background;
-        if (contrast.ratio < lowest) {
-            lowest = contrast.ratio;
-            lowestAt = text.control;
-        }
+        // Entries and buttons are drawn on a face that the theme paints.
+        const bool onThemeFace = GTK_IS_ENTRY(text.widget) || text.control.rfind("Button", 0) == 0;
+        (onThemeFace ? onThemeFaces_ : onTheForm_)
+            .note(contrastOf(screenshot, text.ink, drawnIn), text.control);
     }
     g_object_unref(screenshot);
-    std::printf("lowest contrast %.2f:1, %s\n", lowest, lowestAt.c_str());
-    RecordProperty("lowest_contrast", std::to_string(lowest) + " " + lowestAt);
+}
+
+// The error dialog is the toolkit's own, themed through and through; its texts must be readable
+// all the same.
+void WindowUnder::checkErrorDialog(GtkWidget* window) {
+    struct Watch {
+        WindowUnder* test;
+        bool seen = false;
+        int looks = 0;
+    } watch{this};
+    const guint timer = g_timeout_add(
+        20,
+        [](gpointer data) -> gboolean {
+            auto* watch = static_cast<Watch*>(data);
+            GtkWidget* dialog = nullptr;
+            GList* toplevels = gtk_window_list_toplevels();
+            for (GList* item = toplevels; item != nullptr; item = item->next) {
+                if (GTK_IS_DIALOG(item->data) &&
+                    gtk_widget_get_mapped(GTK_WIDGET(item->data)) != FALSE) {
+                    dialog = GTK_WIDGET(item->data);
+                }
+            }
+            g_list_free(toplevels);
+            if (dialog == nullptr) {
+                return ++watch->looks < 250 ? TRUE : FALSE;  // 5 s
+            }
+            watch->seen = true;
+            gdk_window_process_all_updates();
+            guitest::processEvents();
+            std::vector<GtkWidget*> labels;
+            collectLabels(dialog, &labels);
+            GdkPixbuf* screenshot = screenshotOf(dialog);
+            for (GtkWidget* label : labels) {
+                // A label may sit in a window of its own (a scrolled viewport): all in the
+                // dialog's coordinates.
+                GdkRectangle drawnIn = allocationOf(label);
+                gint x = 0;
+                gint y = 0;
+                gtk_label_get_layout_offsets(GTK_LABEL(label), &x, &y);
+                x -= drawnIn.x;
+                y -= drawnIn.y;
+                gtk_widget_translate_coordinates(label, dialog, 0, 0, &drawnIn.x, &drawnIn.y);
+                PangoRectangle ink{};
+                pango_layout_get_pixel_extents(gtk_label_get_layout(GTK_LABEL(label)), &ink,
+                                               nullptr);
+                const GdkRectangle drawn{drawnIn.x + x + ink.x, drawnIn.y + y + ink.y, ink.width,
+                                         ink.height};
+                const std::string text = gtk_label_get_text(GTK_LABEL(label));
+                if (!text.empty()) {
+                    watch->test->inTheDialog_.note(contrastOf(screenshot, drawn, drawnIn),
+                                                   "\"" + text.substr(0, text.find('\n')) + "\"");
+                }
+            }
+            g_object_unref(screenshot);
+            gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+            return FALSE;
+        },
+        &watch);
+    GtkEntry* edit1 = GTK_ENTRY(guitest::findWidget(window, "Edit1"));
+    gtk_entry_set_text(edit1, "abc");
+    gtk_button_clicked(GTK_BUTTON(guitest::findWidget(window, "Button1")));
+    gtk_entry_set_text(edit1, "");
+    if (!watch.seen && watch.looks < 250) {
+        g_source_remove(timer);
+    }
+    EXPECT_TRUE(watch.seen) << "no error dialog for \"abc\"";
 }
 
 void WindowUnder::checkTheWindow() {
@@ -302,6 +406,12 @@ void WindowUnder::checkTheWindow() {
     checkPlacesAndSizes(window);
     checkFontSizes(window);
     checkTexts(window);
+    checkErrorDialog(window);
+    const std::string lowest = "on the form " + onTheForm_.said() + ", on theme faces " +
+                               onThemeFaces_.said() + ", in the error dialog " +
+                               inTheDialog_.said();
+    std::printf("lowest contrast: %s\n", lowest.c_str());
+    RecordProperty("lowest_contrast", lowest);
 }
 
 gboolean checkThenQuit(gpointer test) {
