@@ -5,9 +5,13 @@
 #   screen_resolution_program.sh DPI PROGRAM
 set -uo pipefail
 dpi=$1 program=$2
-# A screen 1440 pixels high is a whole number of millimetres at 96 and 144 dpi, so the server
-# reports exactly that resolution.
-[ $((1440 * 254 % (dpi * 10))) -eq 0 ] || { echo "FAIL: pick a dpi that divides 1440 x 25.4" >&2; exit 1; }
+# The server reports the resolution from the screen's height in whole millimetres: a height that
+# is a whole number of millimetres at this dpi makes it exact (1440 pixels at 96 and 144 dpi,
+# 1800 at 120, 1920 at 192).
+height=1440
+while [ $((height * 254 % (dpi * 10))) -ne 0 ]; do
+    height=$((height + 1))
+done
 
 fail() {
     echo "FAIL: $*" >&2
@@ -18,7 +22,7 @@ scaled() { echo $((($1 * dpi + 48) / 96)); }
 fifo=$(mktemp -u)
 mkfifo "$fifo"
 # The server picks a free display itself and says which.
-Xvfb -displayfd 3 -screen 0 2560x1440x24 -dpi "$dpi" -nolisten tcp 3>"$fifo" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "2560x${height}x24" -dpi "$dpi" -nolisten tcp 3>"$fifo" 2>/dev/null &
 server=$!
 trap 'kill "$server" "${pid:-}" 2>/dev/null; rm -f "$fifo"' EXIT
 read -r -t 10 number <"$fifo" || fail "Xvfb did not start"
