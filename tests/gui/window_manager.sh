@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+# Starts the real program on a private X display at a given resolution and checks the window as a
+# user's desktop treats it.
+#   window_manager.sh openbox|none DPI alt-f4|close-request PROGRAM SEND_CLOSE_REQUEST
+# openbox: under that window manager the frame's outer corner is at 150,143; the window manager
+# offers to minimize and close the window but neither to maximize nor to resize it, and refuses
+# both when asked (a double click on the title bar, an Alt+right-drag, a request); the window
+# minimizes and comes back to its place; closing it through the window manager (its close key
+# Alt+F4, or the close request a task bar sends it) ends the program with status 0.
+# none: without a window manager the window itself is at 150,143, and a close request (sent as a
+# window manager sends it) ends the program with status 0.
+set -uo pipefail
+wm=$1 dpi=$2 close=$3 program=$4 send_close_request=$5
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL (${wm}, ${dpi} dpi): $*" >&2
+    exit 1
+}
+
+# Runs "$@" every 50 ms until it succeeds, for at most 10 s.
+wait_for() {
+    for _ in $(seq 200); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# A display of its own, big enough that no window manager has to push a larger window back onto
+# the screen, at the resolution under test; Xvfb picks a free number unless one is given. No
+# reset when the last client leaves: the next one would meet a server in the middle of it.
+exec 3>"$scratch/display"
+Xvfb ${KELMORA_TEST_DISPLAY:+":$KELMORA_TEST_DISPLAY"} -displayfd 3 -nolisten tcp -noreset \
+    -screen 0 1920x1200x24 -dpi "$dpi" 2>"$scratch/xvfb.log" &
+pids+=($!)
+exec 3>&-
+wait_for test -s "$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+DISPLAY=":$(head -n1 "$scratch/display")"
+export DISPLAY
+
+if [ "$wm" = openbox ]; then
+    # Openbox's own defaults, whatever the user running the tests has configured.
+    XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache openbox --sm-disable \
+        >"$scratch/openbox.log" 2>&1 &
+    pids+=($!)
+    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wait_for wm_ready || fail "openbox did not start: $(cat "$scratch/openbox.log")"
+fi
+
+# The desktop's font resolution, as GTK takes it from a settings daemon or a gtkrc.
+echo "gtk-xft-dpi = $((dpi * 1024))" >"$scratch/gtkrc"
+GTK2_RC_FILES=$scratch/gtkrc "$program" &
+program_pid=$!
+pids+=("$program_pid")
+
+window_of_program() {
+    window=$(xdotool search --onlyvisible --pid "$program_pid" --name '^Kelmora V' 2>/dev/null |
+        head -n1)
+    [ -n "$window" ]
+}
+wait_for window_of_program || fail "the window did not appear"
+
+# numbers PROPERTY: the property's numbers, separated by blanks.
+numbers() {
+    xprop -id "$window" "$1" | sed -n 's/^[^=]*= //p' | tr -d ','
+}
+atoms() {
+    xprop -id "$window" "$1" | sed -n 's/^[^=]*= //p' | tr -d ',' | tr ' ' '\n'
+}
+# client_geometry: "x y width height" of the program's own window on the screen.
+client_geometry() {
+    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        /^  Width/ {w = $NF} /^  Height/ {h = $NF} END {print x, y, w, h}'
+}
+# outer_geometry: the same of the outermost window around it (the window manager's frame).
+outer_geometry() {
+    local id=$window parent
+    while parent=$(xwininfo -tree -id "$id" | awk '/Parent window id/ {print $4}') &&
+        [ "$parent" != "$(xwininfo -root | awk '/Window id/ {print $4}')" ]; do
+        id=$parent
+    done
+    xwininfo -id "$id" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        /^  Width/ {w = $NF} /^  Height/ {h = $NF} END {print x, y, w, h}'
+}
+has_state() { atoms _NET_WM_STATE | grep -qx "$1"; }
+lacks_state() { ! has_state "$1"; }
+viewable() { xwininfo -id "$window" | grep -q 'Map State: IsViewable'; }
+hidden() { ! viewable && has_state _NET_WM_STATE_HIDDEN; }
+
+ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+# Closes the window the given way and passes when the program ends with status 0.
+close_and_expect_status_0() {
+    case $wm,$close in
+        openbox,alt-f4) xdotool windowactivate --sync "$window" key alt+F4 ;;
+        openbox,close-request) wmctrl -i -c "$window" ;;
+        none,close-request) "$send_close_request" "$window" || fail "no close request sent" ;;
+        *) fail "cannot close by $close with $wm" ;;
+    esac
+    wait_for ended || fail "the program still runs after $close"
+    wait "$program_pid"
+    local status=$?
+    [ "$status" -eq 0 ] || fail "exit status $status after $close"
+}
+
+if [ "$wm" = none ]; then
+    read -r x y width height < <(client_geometry)
+    [ "$x,$y" = "150,143" ] || fail "the window is at $x,$y, not 150,143"
+    close_and_expect_status_0
+    echo "no window manager, $dpi dpi: window ${width}x${height} at 150,143;" \
+        "status 0 after $close"
+    exit 0
+fi
+
+managed() { [ -n "$(numbers _NET_FRAME_EXTENTS)" ] && viewable; }
+wait_for managed || fail "openbox did not frame the window"
+
+# Openbox handles requests in the order they come, so once it has answered a later one it has
+# handled the earlier ones too: toggling "keep above" on and off again marks that point.
+round_trip() {
+    if ! { wmctrl -i -r "$window" -b add,above && wait_for has_state _NET_WM_STATE_ABOVE &&
+        wmctrl -i -r "$window" -b remove,above && wait_for lacks_state _NET_WM_STATE_ABOVE; }; then
+        fail "openbox does not answer"
+    fi
+}
+
+# The frame's outer corner, seen two ways: the client's corner less the frame extents the window
+# manager announces, and the outermost window that holds the client. Sets "misplaced" when wrong.
+place_right() {
+    local left right top bottom x y width height outer
+    read -r left right top bottom < <(numbers _NET_FRAME_EXTENTS)
+    read -r x y width height < <(client_geometry)
+    outer=$(outer_geometry)
+    misplaced="frame at $((x - left)),$((y - top)) (client $x,$y ${width}x${height}, extents"
+    misplaced+=" $left,$right,$top,$bottom; outermost window $outer)"
+    [ "$((x - left)),$((y - top))" = "150,143" ] &&
+        [ "$outer" = "150 143 $((width + left + right)) $((height + top + bottom))" ] &&
+        [ "$width $height" = "$client_size" ]
+}
+# The window manager may still be animating (openbox shows minimizing and restoring), so the place
+# counts once it has settled.
+check_place() {
+    wait_for place_right || fail "$1: $misplaced, not at 150,143 with a ${client_size/ /x} client"
+}
+
+read -r _ _ width height < <(client_geometry)
+client_size="$width $height"
+[ "$dpi" -ne 96 ] || [ "$client_size" = "979 570" ] ||
+    fail "the client area is ${width}x${height}, not 979x570"
+check_place "when opened"
+
+allowed=$(atoms _NET_WM_ALLOWED_ACTIONS)
+for action in _NET_WM_ACTION_MINIMIZE _NET_WM_ACTION_CLOSE _NET_WM_ACTION_MOVE; do
+    grep -qx "$action" <<<"$allowed" || fail "openbox does not offer $action"
+done
+for action in _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT _NET_WM_ACTION_RESIZE; do
+    grep -qx "$action" <<<"$allowed" && fail "openbox offers $action"
+done
+
+# Asked to maximize: by a double click on the title bar and by a request.
+read -r left right top bottom < <(numbers _NET_FRAME_EXTENTS)
+read -r x y width height < <(client_geometry)
+xdotool mousemove $((x + width / 2)) $((y - top / 2)) click --repeat 2 --delay 80 1
+wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+round_trip
+for state in _NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ; do
+    has_state "$state" && fail "maximized: $state"
+done
+check_place "asked to maximize"
+
+# Asked to resize: by Alt and the right button dragged from near the lower right corner (each step
+# handled before the next, as a hand is slower than openbox), and by a request.
+xdotool mousemove $((x + width - 40)) $((y + height - 40)) keydown alt mousedown 3
+round_trip
+xdotool mousemove $((x + width - 20)) $((y + height - 20))
+round_trip
+xdotool mousemove $((x + width + 160)) $((y + height + 60))
+round_trip
+xdotool mouseup 3 keyup alt
+wmctrl -i -r "$window" -e 0,-1,-1,$((width + 200)),$((height + 100))
+round_trip
+check_place "asked to resize"
+
+# Minimized, then brought back.
+xdotool windowminimize "$window"
+wait_for hidden || fail "the window does not minimize"
+wmctrl -i -a "$window"
+wait_for viewable || fail "the minimized window does not come back"
+check_place "minimized and restored"
+
+close_and_expect_status_0
+echo "openbox, $dpi dpi: frame at 150,143 around a ${width}x${height} client" \
+    "(extents $left,$right,$top,$bottom); allowed: $(paste -sd' ' <<<"${allowed//_NET_WM_ACTION_/}")"
+echo "maximize and resize refused, minimized and restored; status 0 after $close"
