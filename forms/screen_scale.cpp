@@ -34,7 +34,9 @@ double screenScale(GtkWidget* widget) {
     GdkScreen* screen = gtk_widget_get_screen(widget);
     // The screen learns its resolution from its settings, which are made on first use.
     gtk_settings_get_for_screen(screen);
-    const double resolution = gdk_screen_get_resolution(screen);
+    // Without a desktop setting the resolution comes from the screen's size in whole millimetres,
+    // which makes a 96 dpi screen read as 95.85 or 96.2: whole dots per inch are what is meant.
+    const double resolution = std::round(gdk_screen_get_resolution(screen));
     return resolution > 0 ? resolution / kDesignResolution : 1.0;
 }
 

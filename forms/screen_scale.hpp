@@ -8,7 +8,8 @@ namespace forms {
 // (the desktop's Xft/DPI, which sizes every font given in points), a form grows or shrinks by the
 // same factor, so that its texts keep their room and the form looks the same, only larger.
 
-// The resolution the toolkit uses for the widget's screen, divided by 96; 1 when it is unknown.
+// The resolution the toolkit uses for the widget's screen, to the nearest whole dot per inch,
+// divided by 96; 1 when it is unknown.
 double screenScale(GtkWidget* widget);
 
 // A design size in pixels at that scale, rounded to a whole pixel.
