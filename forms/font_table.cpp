@@ -9,7 +9,9 @@
 
 #include "forms/description_error.hpp"
 #include "forms/description_table.hpp"
+#include "forms/design_colours.hpp"
 #include "forms/font_translation.hpp"
+#include "forms/screen_scale.hpp"
 
 namespace forms {
 namespace {
@@ -65,25 +67,34 @@ std::optional<GdkColor> fontColour(const DescriptionTable& fonts, int row) {
     return colour;
 }
 
-void applyTo(GtkWidget* widget, const ControlFont& font) {
+// Sizes in points follow the screen's resolution by themselves; sizes in pixels are scaled here.
+FontDescription scaledFont(FontDescription font, double scale) {
+    if (scale != 1.0 && pango_font_description_get_size_is_absolute(font.get()) != FALSE) {
+        const int pixels = pango_font_description_get_size(font.get()) / PANGO_SCALE;
+        pango_font_description_set_absolute_size(
+            font.get(), static_cast<double>(scaledPixels(pixels, scale)) * PANGO_SCALE);
+    }
+    return font;
+}
+
+void applyTo(GtkWidget* widget, const ControlFont& font, bool withColour) {
     gtk_widget_modify_font(widget, font.description.get());
-    if (font.colour) {
-        gtk_widget_modify_fg(widget, GTK_STATE_NORMAL, &*font.colour);
-        gtk_widget_modify_text(widget, GTK_STATE_NORMAL, &*font.colour);
+    if (withColour && font.colour) {
+        setTextColour(widget, *font.colour);
     }
 }
 
 }  // namespace
 
-void applyFonts(GtkBuilder* builder) {
+void applyFonts(GtkBuilder* builder, double scale) {
     const DescriptionTable fonts(
         builder, "Fonts", {G_TYPE_STRING, G_TYPE_STRING, G_TYPE_INT, G_TYPE_STRING, G_TYPE_STRING});
     const DescriptionTable controlFonts(builder, "ControlFonts", {G_TYPE_STRING, G_TYPE_STRING});
 
     std::map<std::string, ControlFont> byKey;
     for (int row = 0; row < fonts.rows(); ++row) {
-        byKey[fonts.text(row, kFontKey)] =
-            ControlFont{translateFont(storedFont(fonts, row)), fontColour(fonts, row)};
+        byKey[fonts.text(row, kFontKey)] = ControlFont{
+            scaledFont(translateFont(storedFont(fonts, row)), scale), fontColour(fonts, row)};
     }
     for (int row = 0; row < controlFonts.rows(); ++row) {
         const std::string control = controlFonts.text(row, kControl);
@@ -96,10 +107,12 @@ void applyFonts(GtkBuilder* builder) {
             throw DescriptionError("ControlFonts: no font named \"" +
                                    controlFonts.text(row, kControlFont) + "\" for " + control);
         }
-        applyTo(GTK_WIDGET(object), font->second);
+        // A text on a face that the theme paints keeps the theme's colour, made for that face.
+        const bool withColour = textLiesOnFormBackground(GTK_WIDGET(object));
+        applyTo(GTK_WIDGET(object), font->second, withColour);
         // A button or check box shows its caption in a label of its own.
         if (GTK_IS_BIN(object) && gtk_bin_get_child(GTK_BIN(object)) != nullptr) {
-            applyTo(gtk_bin_get_child(GTK_BIN(object)), font->second);
+            applyTo(gtk_bin_get_child(GTK_BIN(object)), font->second, withColour);
         }
     }
 }

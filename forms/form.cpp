@@ -7,8 +7,11 @@
 #include "forms/builder_log.hpp"
 #include "forms/callback_guard.hpp"
 #include "forms/description_error.hpp"
+#include "forms/design_colours.hpp"
 #include "forms/font_table.hpp"
 #include "forms/form_window.hpp"
+#include "forms/least_size.hpp"
+#include "forms/screen_scale.hpp"
 #include "forms/signal_wiring.hpp"
 #include "forms/tab_order.hpp"
 
@@ -83,7 +86,11 @@ void Form::load(std::string_view description) {
     try {
         build(builder_, description);
         window_ = findFormWindow(builder_);
-        applyFonts(builder_);
+        const double scale = screenScale(GTK_WIDGET(window_));
+        scaleToScreen(builder_, scale);
+        growButtonsToFitCaptions(builder_);
+        applyFonts(builder_, scale);
+        applyFormFontColour(builder_, window_);
         applyTabOrder(builder_);
         nameAccessiblesByLabels(builder_);
         connectSignals(builder_, [this](std::string_view name) { return handler(name); });

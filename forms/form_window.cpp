@@ -8,6 +8,8 @@ struct FormWindow {
     gint left;
     gint top;
     GdkColor color;
+    GdkColor fontColor;
+    gboolean hasFontColor;
     GdkWMDecoration decorations;
     GdkWMFunction functions;
     gboolean hasDecorations;
@@ -18,7 +20,7 @@ struct FormWindowClass {
     GtkWindowClass windowClass;
 };
 
-enum Property : guint { kLeft = 1, kTop, kColor, kDecorations, kFunctions };
+enum Property : guint { kLeft = 1, kTop, kColor, kFontColor, kDecorations, kFunctions };
 
 GtkWidgetClass* parentClass = nullptr;
 guint createSignal = 0;
@@ -60,6 +62,13 @@ void setProperty(GObject* object, guint id, const GValue* value, GParamSpec* psp
                 gtk_widget_modify_bg(GTK_WIDGET(object), GTK_STATE_NORMAL, color);
             }
             break;
+        case kFontColor:
+            // Kept for the form's texts, which take it when they are built (design_colours.hpp).
+            if (const auto* color = static_cast<const GdkColor*>(g_value_get_boxed(value))) {
+                form->fontColor = *color;
+            }
+            form->hasFontColor = g_value_get_boxed(value) != nullptr ? TRUE : FALSE;
+            break;
         case kDecorations:
             form->decorations = static_cast<GdkWMDecoration>(g_value_get_flags(value));
             form->hasDecorations = TRUE;
@@ -86,6 +95,9 @@ void getProperty(GObject* object, guint id, GValue* value, GParamSpec* pspec) {
             break;
         case kColor:
             g_value_set_boxed(value, &form->color);
+            break;
+        case kFontColor:
+            g_value_set_boxed(value, form->hasFontColor != FALSE ? &form->fontColor : nullptr);
             break;
         case kDecorations:
             g_value_set_flags(value, form->decorations);
@@ -115,6 +127,10 @@ void classInit(gpointer klass, gpointer /*data*/) {
     g_object_class_install_property(
         objectClass, kColor,
         g_param_spec_boxed("color", "Color", "Background colour", GDK_TYPE_COLOR, readWrite));
+    g_object_class_install_property(
+        objectClass, kFontColor,
+        g_param_spec_boxed("font-color", "Font colour", "Colour of the texts on the background",
+                           GDK_TYPE_COLOR, readWrite));
     g_object_class_install_property(
         objectClass, kDecorations,
         g_param_spec_flags("decorations", "Decorations", "Decorations asked of the window manager",

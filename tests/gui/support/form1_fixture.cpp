@@ -18,8 +18,14 @@ char**& testArgv() {
     return pointer;
 }
 
-std::unique_ptr<forms::Application> makeApplication() {
+void setScreenResolution(int dotsPerInch) {
+    // What a desktop's Xft/DPI sets; it takes precedence over what the X server reports.
+    g_object_set(gtk_settings_get_default(), "gtk-xft-dpi", dotsPerInch * 1024, nullptr);
+}
+
+std::unique_ptr<forms::Application> makeApplication(int dotsPerInch) {
     auto app = std::make_unique<forms::Application>(testArgc(), testArgv());
+    setScreenResolution(dotsPerInch);
     app->registerClass<window::TForm1>("TForm1", window::form1Description);
     return app;
 }

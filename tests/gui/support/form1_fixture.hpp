@@ -16,8 +16,13 @@ namespace guitest {
 int& testArgc();
 char**& testArgv();
 
-// An application with TForm1 registered under that name with its embedded description.
-std::unique_ptr<forms::Application> makeApplication();
+// The resolution that the toolkit gives fonts on the default screen, as a desktop sets it.
+void setScreenResolution(int dotsPerInch);
+
+// An application with TForm1 registered under that name with its embedded description, on a
+// screen at that resolution: by default 96 dpi, the one the window is designed at, whatever the
+// X server's screen size makes of it.
+std::unique_ptr<forms::Application> makeApplication(int dotsPerInch = 96);
 
 // Each test gets a fresh application with Form1 created, shown and drawn.
 class Form1Test : public ::testing::Test {

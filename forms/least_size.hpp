@@ -1,0 +1,13 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+namespace forms {
+
+// A button or check box is given a size in its description, but how much room its caption needs
+// depends on the theme (indicator, borders, focus frame) and the fonts. Each such control keeps
+// its given size as the least it gets and grows beyond it when its caption needs more, so that
+// no theme cuts a caption off.
+void growButtonsToFitCaptions(GtkBuilder* builder);
+
+}  // namespace forms

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+namespace forms {
+
+// Forms are drawn at 96 dots per inch. On a screen whose fonts are set to another resolution
+// (the desktop's Xft/DPI, which sizes every font given in points), a form grows or shrinks by the
+// same factor, so that its texts keep their room and the form looks the same, only larger.
+
+// The resolution the toolkit uses for the widget's screen, to the nearest whole dot per inch,
+// divided by 96; 1 when it is unknown.
+double screenScale(GtkWidget* widget);
+
+// A design size in pixels at that scale, rounded to a whole pixel.
+int scaledPixels(int designPixels, double scale);
+
+// Scales every size request of the description's widgets and every place in its GtkFixed
+// containers. The form's own place on the screen stays as it is.
+void scaleToScreen(GtkBuilder* builder, double scale);
+
+}  // namespace forms

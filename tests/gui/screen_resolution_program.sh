@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The real program on an X server of its own whose screen reports the resolution given (no
+# desktop settings, as on a bare X session): the window keeps its place, its client area is the
+# design's 979x570 grown by dpi/96, "Beenden" at its grown place ends it with status 0.
+#   screen_resolution_program.sh DPI PROGRAM
+set -uo pipefail
+dpi=$1 program=$2
+# The server reports the resolution from the screen's height in whole millimetres: a height that
+# is a whole number of millimetres at this dpi makes it exact (1440 pixels at 96 and 144 dpi,
+# 1800 at 120, 1920 at 192).
+height=1440
+while [ $((height * 254 % (dpi * 10))) -ne 0 ]; do
+    height=$((height + 1))
+done
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+scaled() { echo $((($1 * dpi + 48) / 96)); }
+
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+# The server picks a free display itself and says which.
+Xvfb -displayfd 3 -screen 0 "2560x${height}x24" -dpi "$dpi" -nolisten tcp 3>"$fifo" 2>/dev/null &
+server=$!
+trap 'kill "$server" "${pid:-}" 2>/dev/null; rm -f "$fifo"' EXIT
+read -r -t 10 number <"$fifo" || fail "Xvfb did not start"
+export DISPLAY=:$number
+unset GTK2_RC_FILES
+
+"$program" &
+pid=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" --name '^Kelmora V' | head -1)
+[ -n "$window" ] || fail "the window did not appear"
+geometry=$(xdotool getwindowgeometry "$window")
+echo "$geometry"
+grep -q "Position: 150,143 " <<<"$geometry" || fail "the window is not at 150,143"
+expected="$(scaled 979)x$(scaled 570)"
+grep -q "Geometry: $expected\$" <<<"$geometry" || fail "the client area is not $expected"
+
+xdotool mousemove --window "$window" "$(scaled 757)" "$(scaled 517)" click 1  # "Beenden"
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program is still running after Beenden"
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "at $dpi dpi: $expected at 150,143, ended with status 0"

@@ -1,0 +1,62 @@
+#include "tests/gui/support/contrast.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <map>
+
+namespace guitest {
+namespace {
+
+double linear(std::uint32_t channel) {
+    const double value = channel / 255.0;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+double luminance(std::uint32_t rgb) {
+    return 0.2126 * linear((rgb >> 16U) & 0xffU) + 0.7152 * linear((rgb >> 8U) & 0xffU) +
+           0.0722 * linear(rgb & 0xffU);
+}
+
+std::uint32_t pixel(GdkPixbuf* pixbuf, int x, int y) {
+    const std::ptrdiff_t offset =
+        static_cast<std::ptrdiff_t>(y) * gdk_pixbuf_get_rowstride(pixbuf) +
+        static_cast<std::ptrdiff_t>(x) * gdk_pixbuf_get_n_channels(pixbuf);
+    const guchar* rgb = gdk_pixbuf_get_pixels(pixbuf) + offset;
+    return (std::uint32_t{rgb[0]} << 16U) | (std::uint32_t{rgb[1]} << 8U) | rgb[2];
+}
+
+}  // namespace
+
+double contrastRatio(std::uint32_t first, std::uint32_t second) {
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+TextContrast measureTextContrast(GdkPixbuf* screenshot, const GdkRectangle& area) {
+    std::map<std::uint32_t, int> counts;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            ++counts[pixel(screenshot, x, y)];
+        }
+    }
+    TextContrast measured{0, 0, 1.0};
+    if (counts.empty()) {
+        return measured;
+    }
+    measured.background =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    measured.text = measured.background;
+    for (const auto& [colour, count] : counts) {
+        const double ratio = contrastRatio(colour, measured.background);
+        if (ratio > measured.ratio) {
+            measured = TextContrast{colour, measured.background, ratio};
+        }
+    }
+    return measured;
+}
+
+}  // namespace guitest

@@ -1,0 +1,435 @@
+// Form1 as users see it on their desktops: under a theme (chosen by the GTK2_RC_FILES that the
+// test is started with, see CMakeLists.txt) and at a screen resolution (the test's parameter).
+// Whatever the condition, the window opens at its place, every place and size is the design's
+// grown by dpi/96, every text is drawn whole, apart from the others and readable, a calculation
+// works and the program ends with status 0.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/gui/support/contrast.hpp"
+#include "tests/gui/support/events.hpp"
+#include "tests/gui/support/form1_fixture.hpp"
+#include "tests/gui/support/widgets.hpp"
+
+namespace {
+
+// Labels sized to their text, labels that keep their size, entries, check boxes, buttons.
+enum class Kind { TextLabel, FixedLabel, Entry, CheckBox, Button };
+
+struct DesignControl {
+    const char* name;
+    Kind kind;
+    int left, top, width, height;  // at 96 dpi; no size for labels sized to their text
+};
+
+const std::vector<DesignControl>& design() {
+    static const std::vector<DesignControl> controls = {
+        {"Label1", Kind::TextLabel, 161, 16, 0, 0},
+        {"Label2", Kind::TextLabel, 392, 56, 0, 0},
+        {"Label3", Kind::FixedLabel, 112, 80, 744, 40},
+        {"Label4", Kind::TextLabel, 112, 128, 0, 0},
+        {"Label5", Kind::TextLabel, 168, 160, 0, 0},
+        {"Label6", Kind::TextLabel, 274, 160, 0, 0},
+        {"Label7", Kind::TextLabel, 410, 160, 0, 0},
+        {"Label8", Kind::TextLabel, 528, 160, 0, 0},
+        {"Label9", Kind::TextLabel, 690, 160, 0, 0},
+        {"Edit1", Kind::Entry, 168, 192, 67, 28},
+        {"Edit2", Kind::Entry, 274, 192, 67, 28},
+        {"Edit3", Kind::Entry, 410, 192, 67, 28},
+        {"Edit4", Kind::Entry, 528, 192, 67, 28},
+        {"Edit5", Kind::Entry, 690, 192, 67, 28},
+        {"Label10", Kind::TextLabel, 168, 248, 0, 0},
+        {"Label11", Kind::TextLabel, 367, 248, 0, 0},
+        {"Label12", Kind::TextLabel, 608, 248, 0, 0},
+        {"CheckBox1", Kind::CheckBox, 168, 304, 91, 21},
+        {"Label13", Kind::FixedLabel, 367, 296, 129, 29},
+        {"Label16", Kind::FixedLabel, 608, 296, 133, 29},
+        {"CheckBox2", Kind::CheckBox, 168, 352, 66, 21},
+        {"Label14", Kind::FixedLabel, 367, 344, 129, 29},
+        {"Label17", Kind::FixedLabel, 608, 344, 133, 29},
+        {"CheckBox3", Kind::CheckBox, 168, 400, 78, 21},
+        {"Label15", Kind::FixedLabel, 367, 392, 129, 29},
+        {"Label18", Kind::FixedLabel, 608, 392, 133, 29},
+        {"CheckBox4", Kind::CheckBox, 168, 448, 144, 21},
+        {"Label19", Kind::FixedLabel, 367, 440, 129, 29},
+        {"Label20", Kind::FixedLabel, 608, 440, 133, 29},
+        {"Button1", Kind::Button, 154, 496, 134, 43},
+        {"Button2", Kind::Button, 690, 496, 134, 43},
+    };
+    return controls;
+}
+
+constexpr int kClientWidth = 979;
+constexpr int kClientHeight = 570;
+constexpr int kLeftOnScreen = 150;
+constexpr int kTopOnScreen = 143;
+constexpr double kLeastContrast = 4.5;  // WCAG 2, level AA
+
+bool contains(const GdkRectangle& outer, const GdkRectangle& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+std::string describe(const GdkRectangle& rectangle) {
+    return std::to_string(rectangle.width) + "x" + std::to_string(rectangle.height) + " at " +
+           std::to_string(rectangle.x) + "," + std::to_string(rectangle.y);
+}
+
+GdkRectangle allocationOf(GtkWidget* widget) {
+    GtkAllocation allocation{};
+    gtk_widget_get_allocation(widget, &allocation);
+    return allocation;
+}
+
+// A text as drawn: the control that shows it, the widget that draws it, the box it is laid out in
+// (its lines' heights and its characters' advances) and the pixels its glyphs cover, in the
+// coordinates of the window. A glyph may reach a fraction of a pixel past its advance (the last
+// stroke of a "t" or an italic "L"), so the ink can stand a pixel beyond the laid-out box.
+struct DrawnText {
+    std::string control;
+    GtkWidget* widget;
+    GdkRectangle box;
+    GdkRectangle ink;
+};
+
+GtkWidget* textWidgetOf(GtkWidget* control) {
+    return GTK_IS_BUTTON(control) ? gtk_bin_get_child(GTK_BIN(control)) : control;
+}
+
+std::vector<DrawnText> drawnTexts(GtkWidget* window) {
+    std::vector<DrawnText> texts;
+    for (const DesignControl& control : design()) {
+        GtkWidget* widget = textWidgetOf(guitest::findWidget(window, control.name));
+        PangoLayout* layout = nullptr;
+        gint x = 0;
+        gint y = 0;
+        if (GTK_IS_LABEL(widget)) {
+            layout = gtk_label_get_layout(GTK_LABEL(widget));
+            gtk_label_get_layout_offsets(GTK_LABEL(widget), &x, &y);
+        } else if (GTK_IS_ENTRY(widget)) {
+            layout = gtk_entry_get_layout(GTK_ENTRY(widget));
+            gtk_entry_get_layout_offsets(GTK_ENTRY(widget), &x, &y);
+            const GdkRectangle entry = allocationOf(widget);  // the offsets are the entry's own
+            x += entry.x;
+            y += entry.y;
+        }
+        if (layout == nullptr || pango_layout_get_text(layout)[0] == '\0') {
+            continue;
+        }
+        PangoRectangle ink{};
+        PangoRectangle box{};
+        pango_layout_get_pixel_extents(layout, &ink, &box);
+        texts.push_back({control.name,
+                         widget,
+                         {x + box.x, y + box.y, box.width, box.height},
+                         {x + ink.x, y + ink.y, ink.width, ink.height}});
+    }
+    return texts;
+}
+
+GdkRectangle grown(const GdkRectangle& rectangle, int by) {
+    return {rectangle.x - by, rectangle.y - by, rectangle.width + 2 * by,
+            rectangle.height + 2 * by};
+}
+
+// The contrast of a text from a screenshot of the window that draws it, with a margin of
+// background around its glyphs, within what its widget draws.
+guitest::TextContrast contrastOf(GdkPixbuf* screenshot, const GdkRectangle& ink,
+                                 const GdkRectangle& drawnIn) {
+    const GdkRectangle around = grown(ink, 3);
+    GdkRectangle area{};
+    gdk_rectangle_intersect(&around, &drawnIn, &area);
+    return guitest::measureTextContrast(screenshot, area);
+}
+
+// The least contrast seen among some texts, and where.
+struct Lowest {
+    double ratio = 21.0;
+    std::string where = "-";
+
+    void note(const guitest::TextContrast& contrast, const std::string& text) {
+        EXPECT_GE(contrast.ratio, kLeastContrast)
+            << std::hex << "text #" << contrast.text << " on #" << contrast.background;
+        if (contrast.ratio < ratio) {
+            ratio = contrast.ratio;
+            where = text;
+        }
+    }
+    std::string said() const {
+        char ratioText[16];
+        std::snprintf(ratioText, sizeof ratioText, "%.2f:1", ratio);
+        return std::string(ratioText) + " " + where;
+    }
+};
+
+GdkPixbuf* screenshotOf(GtkWidget* window) {
+    GtkAllocation size{};
+    gtk_widget_get_allocation(window, &size);
+    return gdk_pixbuf_get_from_drawable(nullptr, gtk_widget_get_window(window), nullptr, 0, 0, 0, 0,
+                                        size.width, size.height);
+}
+
+void collectLabels(GtkWidget* widget, gpointer labels) {
+    if (GTK_IS_LABEL(widget) && gtk_widget_get_mapped(widget) != FALSE) {
+        static_cast<std::vector<GtkWidget*>*>(labels)->push_back(widget);
+    } else if (GTK_IS_CONTAINER(widget)) {
+        gtk_container_forall(GTK_CONTAINER(widget), collectLabels, labels);
+    }
+}
+
+class WindowUnder : public ::testing::TestWithParam<int> {
+public:
+    // Runs inside the program's own event loop, once it has shown the window.
+    void checkTheWindowThenQuit() {
+        checkTheWindow();
+        GtkWidget* window = guitest::findToplevel("Form1");
+        GtkWidget* quit = window == nullptr ? nullptr : guitest::findWidget(window, "Button2");
+        if (quit != nullptr) {
+            gtk_button_clicked(GTK_BUTTON(quit));  // "Beenden"
+        } else {
+            gtk_main_quit();
+        }
+    }
+
+protected:
+    int dpi() const { return GetParam(); }
+    int scaled(int designPixels) const {
+        return static_cast<int>(std::lround(designPixels * dpi() / 96.0));
+    }
+
+    void checkTheWindow();
+    void checkPlacesAndSizes(GtkWidget* window);
+    void checkFontSizes(GtkWidget* window);
+    void checkTexts(GtkWidget* window);
+    void checkErrorDialog(GtkWidget* window);
+
+    Lowest onTheForm_;
+    Lowest onThemeFaces_;
+    Lowest inTheDialog_;
+
+    bool checked_ = false;
+};
+
+void WindowUnder::checkPlacesAndSizes(GtkWidget* window) {
+    GdkRectangle frame{};
+    gdk_window_get_origin(gtk_widget_get_window(window), &frame.x, &frame.y);
+    EXPECT_EQ(frame.x, kLeftOnScreen);
+    EXPECT_EQ(frame.y, kTopOnScreen);
+    const GdkRectangle client = allocationOf(gtk_bin_get_child(GTK_BIN(window)));
+    EXPECT_EQ(client.width, scaled(kClientWidth));
+    EXPECT_EQ(client.height, scaled(kClientHeight));
+
+    for (const DesignControl& control : design()) {
+        SCOPED_TRACE(control.name);
+        GtkWidget* widget = guitest::findWidget(window, control.name);
+        const GdkRectangle place = allocationOf(widget);
+        EXPECT_EQ(place.x, scaled(control.left));
+        EXPECT_EQ(place.y, scaled(control.top));
+        EXPECT_TRUE(contains(client, place)) << describe(place);
+        GtkRequisition needs{};
+        gtk_widget_get_child_requisition(widget, &needs);
+        switch (control.kind) {
+            case Kind::TextLabel:
+                EXPECT_EQ(place.width, needs.width) << "sized to its text";
+                EXPECT_EQ(place.height, needs.height) << "sized to its text";
+                break;
+            case Kind::FixedLabel:
+            case Kind::Entry:
+                EXPECT_EQ(place.width, scaled(control.width));
+                EXPECT_EQ(place.height, scaled(control.height));
+                break;
+            case Kind::CheckBox:
+            case Kind::Button:
+                // The design's size is the least; the theme and the caption may need more.
+                EXPECT_GE(place.width, scaled(control.width));
+                EXPECT_GE(place.height, scaled(control.height));
+                EXPECT_EQ(place.width, std::max(needs.width, scaled(control.width)));
+                break;
+        }
+    }
+}
+
+void WindowUnder::checkFontSizes(GtkWidget* window) {
+    struct FontSize {
+        const char* control;
+        int size;
+        bool inPixels;
+    };
+    // One control of each font: T, F, N, NB, M, S, H.
+    for (const FontSize& font :
+         {FontSize{"Label1", 26, false}, FontSize{"Label2", 27, true}, FontSize{"Edit1", 16, true},
+          FontSize{"Button1", 16, true}, FontSize{"Label5", 24, true}, FontSize{"Label8", 24, true},
+          FontSize{"Label10", 20, false}}) {
+        SCOPED_TRACE(font.control);
+        const PangoFontDescription* description =
+            gtk_widget_get_style(textWidgetOf(guitest::findWidget(window, font.control)))
+                ->font_desc;
+        EXPECT_EQ(pango_font_description_get_size_is_absolute(description) != FALSE, font.inPixels);
+        // Points follow the resolution by themselves; pixels are scaled to it.
+        EXPECT_EQ(pango_font_description_get_size(description),
+                  (font.inPixels ? scaled(font.size) : font.size) * PANGO_SCALE);
+    }
+}
+
+void WindowUnder::checkTexts(GtkWidget* window) {
+    const std::vector<DrawnText> texts = drawnTexts(window);
+    ASSERT_EQ(texts.size(), design().size() - 8U)
+        << "all but CO and CO2 and the three result rows not calculated show a text";
+    const GdkRectangle client = allocationOf(gtk_bin_get_child(GTK_BIN(window)));
+    GdkPixbuf* screenshot = screenshotOf(window);
+    ASSERT_NE(screenshot, nullptr);
+
+    for (const DrawnText& text : texts) {
+        SCOPED_TRACE(text.control);
+        // Wholly inside the widget that draws it (which clips to its allocation), its control
+        // and the window.
+        const GdkRectangle drawnIn = allocationOf(text.widget);
+        EXPECT_TRUE(contains(drawnIn, text.box))
+            << describe(text.box) << " outside " << describe(drawnIn);
+        EXPECT_TRUE(
+            contains(allocationOf(guitest::findWidget(window, text.control.c_str())), text.box));
+        EXPECT_TRUE(contains(client, text.box));
+        for (const DrawnText& other : texts) {
+            if (&other != &text) {
+                EXPECT_FALSE(gdk_rectangle_intersect(&text.ink, &other.ink, nullptr))
+                    << "overlaps the text of " << other.control;
+            }
+        }
+        // Entries and buttons are drawn on a face that the theme paints.
+        const bool onThemeFace = GTK_IS_ENTRY(text.widget) || text.control.rfind("Button", 0) == 0;
+        (onThemeFace ? onThemeFaces_ : onTheForm_)
+            .note(contrastOf(screenshot, text.ink, drawnIn), text.control);
+    }
+    g_object_unref(screenshot);
+}
+
+// The error dialog is the toolkit's own, themed through and through; its texts must be readable
+// all the same.
+void WindowUnder::checkErrorDialog(GtkWidget* window) {
+    struct Watch {
+        WindowUnder* test;
+        bool seen = false;
+        int looks = 0;
+    } watch{this};
+    const guint timer = g_timeout_add(
+        20,
+        [](gpointer data) -> gboolean {
+            auto* watch = static_cast<Watch*>(data);
+            GtkWidget* dialog = nullptr;
+            GList* toplevels = gtk_window_list_toplevels();
+            for (GList* item = toplevels; item != nullptr; item = item->next) {
+                if (GTK_IS_DIALOG(item->data) &&
+                    gtk_widget_get_mapped(GTK_WIDGET(item->data)) != FALSE) {
+                    dialog = GTK_WIDGET(item->data);
+                }
+            }
+            g_list_free(toplevels);
+            if (dialog == nullptr) {
+                return ++watch->looks < 250 ? TRUE : FALSE;  // 5 s
+            }
+            watch->seen = true;
+            gdk_window_process_all_updates();
+            guitest::processEvents();
+            std::vector<GtkWidget*> labels;
+            collectLabels(dialog, &labels);
+            GdkPixbuf* screenshot = screenshotOf(dialog);
+            for (GtkWidget* label : labels) {
+                // A label may sit in a window of its own (a scrolled viewport): all in the
+                // dialog's coordinates.
+                GdkRectangle drawnIn = allocationOf(label);
+                gint x = 0;
+                gint y = 0;
+                gtk_label_get_layout_offsets(GTK_LABEL(label), &x, &y);
+                x -= drawnIn.x;
+                y -= drawnIn.y;
+                gtk_widget_translate_coordinates(label, dialog, 0, 0, &drawnIn.x, &drawnIn.y);
+                PangoRectangle ink{};
+                pango_layout_get_pixel_extents(gtk_label_get_layout(GTK_LABEL(label)), &ink,
+                                               nullptr);
+                const GdkRectangle drawn{drawnIn.x + x + ink.x, drawnIn.y + y + ink.y, ink.width,
+                                         ink.height};
+                const std::string text = gtk_label_get_text(GTK_LABEL(label));
+                if (!text.empty()) {
+                    watch->test->inTheDialog_.note(contrastOf(screenshot, drawn, drawnIn),
+                                                   "\"" + text.substr(0, text.find('\n')) + "\"");
+                }
+            }
+            g_object_unref(screenshot);
+            gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+            return FALSE;
+        },
+        &watch);
+    GtkEntry* edit1 = GTK_ENTRY(guitest::findWidget(window, "Edit1"));
+    gtk_entry_set_text(edit1, "abc");
+    gtk_button_clicked(GTK_BUTTON(guitest::findWidget(window, "Button1")));
+    gtk_entry_set_text(edit1, "");
+    if (!watch.seen && watch.looks < 250) {
+        g_source_remove(timer);
+    }
+    EXPECT_TRUE(watch.seen) << "no error dialog for \"abc\"";
+}
+
+void WindowUnder::checkTheWindow() {
+    checked_ = true;
+    GtkWidget* window = guitest::findToplevel("Form1");
+    ASSERT_NE(window, nullptr) << "the window did not open";
+    ASSERT_TRUE(guitest::waitUntil([window] {
+        GdkWindow* gdkWindow = gtk_widget_get_window(window);
+        return gdkWindow != nullptr && gdk_window_is_viewable(gdkWindow) != FALSE;
+    }));
+    GdkScreen* screen = gtk_widget_get_screen(window);
+    ASSERT_GE(gdk_screen_get_width(screen), kLeftOnScreen + scaled(kClientWidth));
+    ASSERT_GE(gdk_screen_get_height(screen), kTopOnScreen + scaled(kClientHeight))
+        << "the screen is too small to show the window whole (tools/run-tests makes it large "
+           "enough)";
+
+    auto entry = [window](const char* name) {
+        return GTK_ENTRY(guitest::findWidget(window, name));
+    };
+    auto label = [window](const char* name) {
+        return std::string(gtk_label_get_text(GTK_LABEL(guitest::findWidget(window, name))));
+    };
+    gtk_entry_set_text(entry("Edit3"), "3");
+    gtk_entry_set_text(entry("Edit4"), "180");
+    gtk_entry_set_text(entry("Edit5"), "20");
+    gtk_button_clicked(GTK_BUTTON(guitest::findWidget(window, "Button1")));
+    EXPECT_EQ(label("Label13"), "7.18%");
+    EXPECT_EQ(label("Label16"), "92.82%");
+    gdk_window_process_all_updates();
+    guitest::processEvents();
+
+    checkPlacesAndSizes(window);
+    checkFontSizes(window);
+    checkTexts(window);
+    checkErrorDialog(window);
+    const std::string lowest = "on the form " + onTheForm_.said() + ", on theme faces " +
+                               onThemeFaces_.said() + ", in the error dialog " +
+                               inTheDialog_.said();
+    std::printf("lowest contrast: %s\n", lowest.c_str());
+    RecordProperty("lowest_contrast", lowest);
+}
+
+gboolean checkThenQuit(gpointer test) {
+    auto* self = static_cast<WindowUnder*>(test);
+    self->checkTheWindowThenQuit();
+    return FALSE;
+}
+
+TEST_P(WindowUnder, OpensAtScaleWithEveryTextWholeApartAndReadableAndCalculates) {
+    const auto app = guitest::makeApplication(dpi());
+    // Out of the way: a pointer over a control would draw it highlighted.
+    gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), 0, 0);
+    g_idle_add(checkThenQuit, this);
+    EXPECT_EQ(app->run("TForm1", stderr), 0);
+    EXPECT_TRUE(checked_) << "the event loop never ran";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, WindowUnder, ::testing::Values(96, 120, 144, 192),
+                         [](const auto& info) { return std::to_string(info.param) + "dpi"; });
+
+}  // namespace
