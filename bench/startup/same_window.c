@@ -2,9 +2,11 @@
  * the same fonts and colours, with the same title, position, background, focus, checked box,
  * keyboard order and accessible relations and descriptions. No builder, no description, no
  * tables: what this window costs the toolkit before any layer of ours. The Pango descriptions
- * are the ones Kelmora's stored fonts translate to; keep all of it in step with window/Form1.ui. */
+ * are the ones Kelmora's stored fonts translate to; keep all of it in step with window/Form1.ui
+ * and with the colour rule of forms/design_colours.hpp. */
 #include <gtk/gtk.h>
 
+static const char kCaption[] = "Kelmora V" KELMORA_VERSION " Linux \302\251 2026 Kelmora";
 static const char kNotice[] =
     "Jegliche Verantwortung f\303\274r Fehler, oder Schaeden die durch Benutzung des Programms "
     "entstehen, lehnen wir ab. Mit der Benutzung des Programms erklaeren Sie sich hiermit "
@@ -33,11 +35,15 @@ static void makeLook(Look* look, const char* font, const char* colour) {
     look->hasColour = colour != NULL && gdk_color_parse(colour, &look->colour);
 }
 
+/* Texts on the window's background keep their colour when checked (the active state) too;
+ * entries and buttons are given no colour, their text takes the theme's colour for its face. */
 static void applyLook(GtkWidget* widget, const Look* look) {
     gtk_widget_modify_font(widget, look->font);
     if (look->hasColour) {
         gtk_widget_modify_fg(widget, GTK_STATE_NORMAL, &look->colour);
         gtk_widget_modify_text(widget, GTK_STATE_NORMAL, &look->colour);
+        gtk_widget_modify_fg(widget, GTK_STATE_ACTIVE, &look->colour);
+        gtk_widget_modify_text(widget, GTK_STATE_ACTIVE, &look->colour);
     }
 }
 
@@ -109,7 +115,7 @@ static void realized(GtkWidget* window, gpointer unused) {
 
 int main(int argc, char** argv) {
     static GtkWidget* boxes[5];
-    Look title, freeware, normal, button, measure, sans, heading;
+    Look title, freeware, normal, onFace, button, measure, sans, heading;
     GdkColor background;
     GtkWidget* window;
     GtkWidget* notice;
@@ -119,16 +125,17 @@ int main(int argc, char** argv) {
     GList* chain = NULL;
 
     gtk_init(&argc, &argv);
-    makeLook(&title, "andale sans Bold Italic 26", NULL);
+    makeLook(&title, "andale sans Bold Italic 26", "#000000");
     makeLook(&freeware, "Calibri Bold 27px", "#800000");
     makeLook(&normal, "Calibri 16px", "#000000");
-    makeLook(&button, "Calibri Bold Italic 16px", "#000000");
-    makeLook(&measure, "arial Medium 24px", NULL);
-    makeLook(&sans, "Sans 24px", NULL);
-    makeLook(&heading, "arial Medium 20", NULL);
+    makeLook(&onFace, "Calibri 16px", NULL);
+    makeLook(&button, "Calibri Bold Italic 16px", NULL);
+    makeLook(&measure, "arial Medium 24px", "#000000");
+    makeLook(&sans, "Sans 24px", "#000000");
+    makeLook(&heading, "arial Medium 20", "#000000");
 
     window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_title(GTK_WINDOW(window), "Kelmora V1.6 Linux \302\251 2026 Kelmora");
+    gtk_window_set_title(GTK_WINDOW(window), kCaption);
     gtk_window_move(GTK_WINDOW(window), 150, 143);
     gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
     gdk_color_parse("#a6caf0", &background);
@@ -139,7 +146,7 @@ int main(int argc, char** argv) {
     gtk_widget_set_size_request(client, 979, 570);
     gtk_container_add(GTK_CONTAINER(window), client);
 
-    centred("Kelmora V1.6 Linux \302\251 2026 Kelmora", &title, 161, 16);
+    centred(kCaption, &title, 161, 16);
     centred("Freeware", &freeware, 392, 56);
     notice = label(kNotice, &normal, 112, 80);
     gtk_label_set_line_wrap(GTK_LABEL(notice), TRUE);
@@ -147,11 +154,11 @@ int main(int argc, char** argv) {
     gtk_widget_set_size_request(notice, 744, 40);
     label(kMethod, &normal, 112, 128);
 
-    edits[0] = measured("CO%", &measure, &normal, 168);
-    edits[1] = measured("CO2%", &measure, &normal, 274);
-    edits[2] = measured("O2%", &measure, &normal, 410);
-    edits[3] = measured("Abgas \302\260C", &sans, &normal, 528);
-    edits[4] = measured("Luft \302\260C", &measure, &normal, 690);
+    edits[0] = measured("CO%", &measure, &onFace, 168);
+    edits[1] = measured("CO2%", &measure, &onFace, 274);
+    edits[2] = measured("O2%", &measure, &onFace, 410);
+    edits[3] = measured("Abgas \302\260C", &sans, &onFace, 528);
+    edits[4] = measured("Luft \302\260C", &measure, &onFace, 690);
 
     label("Brennstoff?", &heading, 168, 248);
     label("Abgasverlust", &heading, 367, 248);
