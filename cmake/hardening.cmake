@@ -1,10 +1,10 @@
-# The hardening Debian gives every package (dpkg-buildflags with hardening=+all), for every build
-# of this project, so the tests run the code as it ships:
-#   stack canaries, stack-clash probes, control-flow protection (IBT, shadow stack), position-
-#   independent executables, read-only relocations resolved at start (RELRO + BIND_NOW), and
-#   format strings that are never data. _FORTIFY_SOURCE needs optimisation, and it replaces the
-#   string functions that AddressSanitizer intercepts, so the sanitizer and fuzzing builds,
-#   which check memory themselves, go without it.
+# The hardening Debian builds its packages with (dpkg-buildflags, hardening=+all, with the
+# stack-clash and control-flow protection that newer releases add), in every build of this
+# project, so that the tests run the code as it ships: stack canaries, stack-clash probes,
+# control-flow protection (IBT, shadow stack), a position-independent executable, relocations
+# resolved at start and then read-only (RELRO, BIND_NOW), and no format string that is data.
+# _FORTIFY_SOURCE needs optimisation, and it replaces string functions that AddressSanitizer
+# intercepts, so the sanitizer and fuzzing builds, which check memory themselves, go without it.
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES C CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
