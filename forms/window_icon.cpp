@@ -36,8 +36,9 @@ private:
     GList* list_ = nullptr;
 };
 
-// Raster images come first: rendering a scalable one would load an SVG library at every start,
-// which costs more than the rest of the start-up. A theme that has only that still gets used.
+// Raster images come first: rendering a scalable one would load an SVG library and the MIME
+// database at every start, half as much memory again as the whole program. A theme that has
+// only a scalable icon still gets used.
 void addFromTheme(IconList& icons, const std::string& name) {
     GtkIconTheme* theme = gtk_icon_theme_get_default();
     if (gtk_icon_theme_has_icon(theme, name.c_str()) == FALSE) {
