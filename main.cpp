@@ -1,11 +1,14 @@
 #include <cstdio>
 
 #include "forms/application.hpp"
+#include "forms/window_icon.hpp"
 #include "window/form1_description.hpp"
+#include "window/program_icon.hpp"
 #include "window/tform1.hpp"
 
 int main(int argc, char** argv) {
     forms::Application application(argc, argv);
+    forms::setDefaultWindowIcon(window::programIcon());
     application.registerClass<window::TForm1>("TForm1", window::form1Description);
     return application.run("TForm1", stderr);
 }
