@@ -1,9 +1,10 @@
 /* Kelmora's window written straight against GTK 2: the same 31 controls at the same places, in
  * the same fonts and colours, with the same title, position, background, focus, checked box,
  * keyboard order and accessible relations and descriptions. No builder, no description, no
- * tables: what this window costs the toolkit before any layer of ours. The Pango descriptions
- * are the ones Kelmora's stored fonts translate to; keep all of it in step with window/Form1.ui
- * and with the colour rule of forms/design_colours.hpp. */
+ * tables: what this window costs the toolkit before any layer of ours. It carries the program's
+ * icon as Kelmora does. The Pango descriptions are the ones Kelmora's stored fonts translate to;
+ * keep all of it in step with window/Form1.ui and with the colour rule of
+ * forms/design_colours.hpp. */
 #include <gtk/gtk.h>
 
 static const char kCaption[] = "Kelmora V" KELMORA_VERSION " Linux \302\251 2026 Kelmora";
@@ -29,6 +30,32 @@ typedef struct {
 } Look;
 
 static GtkWidget* client;
+
+/* The program's icon for every window: the icon theme's, else the PNG files beside the sources
+ * (Kelmora decodes the same files compiled into it). */
+static void setIcon(void) {
+    static const int sizes[] = {16, 24, 32, 48, 64, 128};
+    GtkIconTheme* theme = gtk_icon_theme_get_default();
+    GList* icons = NULL;
+    const gboolean themed = gtk_icon_theme_has_icon(theme, KELMORA_ICON_NAME);
+    for (unsigned i = 0; i < G_N_ELEMENTS(sizes); ++i) {
+        GdkPixbuf* icon = NULL;
+        if (themed) {
+            icon = gtk_icon_theme_load_icon(theme, KELMORA_ICON_NAME, sizes[i],
+                                            GTK_ICON_LOOKUP_NO_SVG, NULL);
+        } else {
+            char* path = g_strdup_printf("%s/%dx%d/apps/%s.png", KELMORA_ICON_DIR, sizes[i],
+                                         sizes[i], KELMORA_ICON_NAME);
+            icon = gdk_pixbuf_new_from_file(path, NULL);
+            g_free(path);
+        }
+        if (icon != NULL) {
+            icons = g_list_append(icons, icon);
+        }
+    }
+    gtk_window_set_default_icon_list(icons);
+    g_list_free_full(icons, g_object_unref);
+}
 
 static void makeLook(Look* look, const char* font, const char* colour) {
     look->font = pango_font_description_from_string(font);
@@ -125,6 +152,7 @@ int main(int argc, char** argv) {
     GList* chain = NULL;
 
     gtk_init(&argc, &argv);
+    setIcon();
     makeLook(&title, "andale sans Bold Italic 26", "#000000");
     makeLook(&freeware, "Calibri Bold 27px", "#800000");
     makeLook(&normal, "Calibri 16px", "#000000");
