@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "forms/after_first_frame.hpp"
 #include "forms/application.hpp"
 #include "forms/window_icon.hpp"
 #include "window/form1_description.hpp"
@@ -8,7 +9,9 @@
 
 int main(int argc, char** argv) {
     forms::Application application(argc, argv);
-    forms::setDefaultWindowIcon(window::programIcon());
+    // Finding the icon in the desktop's icon theme reads the theme's index files: several
+    // milliseconds that the window need not wait for. Window managers take it when it comes.
+    forms::runAfterFirstFrame([] { forms::setDefaultWindowIcon(window::programIcon()); });
     application.registerClass<window::TForm1>("TForm1", window::form1Description);
     return application.run("TForm1", stderr);
 }

@@ -82,9 +82,20 @@ void setDefaultWindowIcon(const WindowIcon& icon) {
             icons.add(decodePng(png));
         }
     }
-    if (!icons.empty()) {
-        gtk_window_set_default_icon_list(icons.get());  // takes references of its own
+    if (icons.empty()) {
+        return;
     }
+    gtk_window_set_default_icon_list(icons.get());  // takes references of its own
+    // The toolkit gives a default icon only to windows realized after it is set.
+    GList* open = gtk_window_list_toplevels();
+    for (GList* item = open; item != nullptr; item = item->next) {
+        GList* own = gtk_window_get_icon_list(GTK_WINDOW(item->data));
+        if (own == nullptr) {
+            gtk_window_set_icon_list(GTK_WINDOW(item->data), icons.get());
+        }
+        g_list_free(own);
+    }
+    g_list_free(open);
 }
 
 }  // namespace forms

@@ -16,9 +16,10 @@ struct WindowIcon {
 // The sizes that taskbars, window lists and window switchers show, in pixels.
 inline constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64, 128};
 
-// Makes the icon the one of every window that opens from now on, forms and dialogs alike: the
-// icon theme's images in the sizes above when the theme has the icon, otherwise the built-in
-// copy. The window manager gets them all and picks the size it shows.
+// Makes the icon the one of every window, open or opening from now on, forms and dialogs alike
+// (a window given an icon of its own keeps it): the icon theme's images in the sizes above when
+// the theme has the icon, otherwise the built-in copy. The window manager gets them all and
+// picks the size it shows.
 void setDefaultWindowIcon(const WindowIcon& icon);
 
 }  // namespace forms

@@ -30,6 +30,7 @@ typedef struct {
 } Look;
 
 static GtkWidget* client;
+static GtkWidget* window;
 
 /* The program's icon for every window: the icon theme's, else the PNG files beside the sources
  * (Kelmora decodes the same files compiled into it). */
@@ -54,7 +55,26 @@ static void setIcon(void) {
         }
     }
     gtk_window_set_default_icon_list(icons);
+    gtk_window_set_icon_list(GTK_WINDOW(window), icons); /* realized before the default came */
     g_list_free_full(icons, g_object_unref);
+}
+
+/* As Kelmora does, the icon comes once the first frame has been drawn and sent. */
+static gboolean setIconWhenIdle(gpointer unused) {
+    (void)unused;
+    gdk_display_flush(gdk_display_get_default());
+    setIcon();
+    return FALSE;
+}
+
+static gboolean firstExpose(GSignalInvocationHint* hint, guint count, const GValue* params,
+                            gpointer unused) {
+    (void)hint;
+    (void)count;
+    (void)params;
+    (void)unused;
+    g_idle_add_full(G_PRIORITY_LOW, setIconWhenIdle, NULL, NULL);
+    return FALSE;
 }
 
 static void makeLook(Look* look, const char* font, const char* colour) {
@@ -144,7 +164,6 @@ int main(int argc, char** argv) {
     static GtkWidget* boxes[5];
     Look title, freeware, normal, onFace, button, measure, sans, heading;
     GdkColor background;
-    GtkWidget* window;
     GtkWidget* notice;
     GtkWidget* edits[5];
     GtkWidget* calculate;
@@ -152,7 +171,9 @@ int main(int argc, char** argv) {
     GList* chain = NULL;
 
     gtk_init(&argc, &argv);
-    setIcon();
+    g_type_class_ref(GTK_TYPE_WIDGET); /* the signal exists once the class does */
+    g_signal_add_emission_hook(g_signal_lookup("expose-event", GTK_TYPE_WIDGET), 0, firstExpose,
+                               NULL, NULL);
     makeLook(&title, "andale sans Bold Italic 26", "#000000");
     makeLook(&freeware, "Calibri Bold 27px", "#800000");
     makeLook(&normal, "Calibri 16px", "#000000");

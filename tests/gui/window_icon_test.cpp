@@ -183,12 +183,20 @@ protected:
         guitest::processEvents();
     }
 
-    // Sets the program's icon as start-up does, with the icon theme searched in `themeDir` only,
-    // then shows Form1 and returns its window.
+    // Sets the program's icon, with the icon theme searched in `themeDir` only, then shows Form1
+    // and returns its window.
     GtkWidget* showForm1(const fs::path& themeDir) {
+        searchThemesIn(themeDir);
+        forms::setDefaultWindowIcon(window::programIcon());
+        return showForm1();
+    }
+
+    static void searchThemesIn(const fs::path& themeDir) {
         const gchar* path[] = {themeDir.c_str()};
         gtk_icon_theme_set_search_path(gtk_icon_theme_get_default(), path, 1);
-        forms::setDefaultWindowIcon(window::programIcon());
+    }
+
+    GtkWidget* showForm1() {
         forms::Form& form = app_->createForm("TForm1");
         form.show();
         GtkWidget* window = GTK_WIDGET(form.window());
@@ -240,6 +248,22 @@ TEST_F(WindowIcon, ThemeWithOnlyAScalableIconHasItRendered) {
     theme.addSvg(kName, "#ff0000");
 
     EXPECT_EQ(windowIcon(showForm1(theme.dir())), solid({16, 24, 32, 48, 64, 128}, 0xffff0000));
+}
+
+// Start-up sets the icon once the window has drawn its first frame: a window that is already on
+// the screen must get it as well, not only the windows that open later.
+TEST_F(WindowIcon, WindowAlreadyOnTheScreenGetsTheIcon) {
+    const ScratchTheme theme;
+    theme.describe({"16x16/apps"});
+    searchThemesIn(theme.dir());
+    gtk_window_set_default_icon_list(nullptr);  // as at start-up, before any icon is set
+    GtkWidget* window = showForm1();
+    ASSERT_TRUE(windowIcon(window).empty());
+
+    forms::setDefaultWindowIcon(window::programIcon());
+    const std::vector<long> all(std::begin(forms::kWindowIconSizes),
+                                std::end(forms::kWindowIconSizes));
+    EXPECT_TRUE(guitest::waitUntil([window, &all] { return sizesOf(windowIcon(window)) == all; }));
 }
 
 TEST_F(WindowIcon, ErrorDialogCarriesTheWindowsIcon) {

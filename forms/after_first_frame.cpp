@@ -1,0 +1,42 @@
+#include "forms/after_first_frame.hpp"
+
+#include <gtk/gtk.h>
+
+#include <utility>
+
+#include "forms/callback_guard.hpp"
+
+namespace forms {
+namespace {
+
+using Action = std::function<void()>;
+
+void deleteAction(gpointer action) {
+    delete static_cast<Action*>(action);
+}
+
+gboolean runWhenIdle(gpointer action) {
+    // The frame is still in the output buffer while its expose handling ends; send it first.
+    gdk_display_flush(gdk_display_get_default());
+    runGuarded(*static_cast<const Action*>(action));
+    return FALSE;  // once
+}
+
+// The first expose of any widget: its drawing ends before the main loop gets to idle sources of
+// low priority, after the toolkit's own resizing and redrawing.
+gboolean firstExpose(GSignalInvocationHint* /*hint*/, guint /*count*/, const GValue* /*params*/,
+                     gpointer action) {
+    g_idle_add_full(G_PRIORITY_LOW, runWhenIdle, action, deleteAction);
+    return FALSE;  // the hook goes; the idle source owns the action now
+}
+
+}  // namespace
+
+void runAfterFirstFrame(std::function<void()> action) {
+    // A signal exists once its class does; before the first widget is made, make the class.
+    g_type_class_ref(GTK_TYPE_WIDGET);
+    const guint expose = g_signal_lookup("expose-event", GTK_TYPE_WIDGET);
+    g_signal_add_emission_hook(expose, 0, firstExpose, new Action(std::move(action)), nullptr);
+}
+
+}  // namespace forms
