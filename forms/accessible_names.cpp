@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "forms/builder_objects.hpp"
+
 namespace forms {
 namespace {
 
@@ -38,13 +40,7 @@ void nameByLabels(GtkWidget* widget) {
 }  // namespace
 
 void nameAccessiblesByLabels(GtkBuilder* builder) {
-    GSList* objects = gtk_builder_get_objects(builder);
-    for (GSList* item = objects; item != nullptr; item = item->next) {
-        if (GTK_IS_WIDGET(item->data)) {
-            nameByLabels(GTK_WIDGET(item->data));
-        }
-    }
-    g_slist_free(objects);
+    forEachWidget(builder, nameByLabels);
 }
 
 }  // namespace forms

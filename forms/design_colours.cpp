@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "forms/builder_objects.hpp"
+
 namespace forms {
 namespace {
 
@@ -51,19 +53,16 @@ void applyFormFontColour(GtkBuilder* builder, GtkWindow* form) {
     if (colour == nullptr) {
         return;
     }
-    GSList* objects = gtk_builder_get_objects(builder);
-    for (GSList* item = objects; item != nullptr; item = item->next) {
-        if (!GTK_IS_WIDGET(item->data) || !textLiesOnFormBackground(GTK_WIDGET(item->data))) {
-            continue;
+    forEachWidget(builder, [colour](GtkWidget* control) {
+        if (!textLiesOnFormBackground(control)) {
+            return;
         }
-        GtkWidget* control = GTK_WIDGET(item->data);
         giveColourUnlessOwn(control, *colour);
         // A check box shows its caption in a label of its own.
         if (GTK_IS_BIN(control) && gtk_bin_get_child(GTK_BIN(control)) != nullptr) {
             giveColourUnlessOwn(gtk_bin_get_child(GTK_BIN(control)), *colour);
         }
-    }
-    g_slist_free(objects);
+    });
     gdk_color_free(colour);
 }
 

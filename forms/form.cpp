@@ -5,6 +5,7 @@
 
 #include "forms/accessible_names.hpp"
 #include "forms/builder_log.hpp"
+#include "forms/builder_objects.hpp"
 #include "forms/callback_guard.hpp"
 #include "forms/description_error.hpp"
 #include "forms/design_colours.hpp"
@@ -21,14 +22,12 @@ namespace {
 GtkWindow* findFormWindow(GtkBuilder* builder) {
     GtkWindow* found = nullptr;
     int count = 0;
-    GSList* objects = gtk_builder_get_objects(builder);
-    for (GSList* item = objects; item != nullptr; item = item->next) {
-        if (G_TYPE_CHECK_INSTANCE_TYPE(item->data, formWindowType())) {
-            found = GTK_WINDOW(item->data);
+    forEachObject(builder, [&found, &count](GObject* object) {
+        if (G_TYPE_CHECK_INSTANCE_TYPE(object, formWindowType())) {
+            found = GTK_WINDOW(object);
             ++count;
         }
-    }
-    g_slist_free(objects);
+    });
     if (count != 1) {
         throw DescriptionError("a form description must hold exactly one FormsForm, not " +
                                std::to_string(count));
@@ -68,13 +67,11 @@ void Form::release() {
     if (builder_ == nullptr) {
         return;
     }
-    GSList* objects = gtk_builder_get_objects(builder_);
-    for (GSList* item = objects; item != nullptr; item = item->next) {
-        if (GTK_IS_WINDOW(item->data) && gtk_widget_is_toplevel(GTK_WIDGET(item->data))) {
-            gtk_widget_destroy(GTK_WIDGET(item->data));
+    forEachWidget(builder_, [](GtkWidget* widget) {
+        if (GTK_IS_WINDOW(widget) && gtk_widget_is_toplevel(widget)) {
+            gtk_widget_destroy(widget);
         }
-    }
-    g_slist_free(objects);
+    });
     g_object_unref(builder_);
     builder_ = nullptr;
     window_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "forms/builder_objects.hpp"
+
 namespace forms {
 namespace {
 
@@ -38,13 +40,11 @@ void turnSizeRequestIntoLeastSize(GtkWidget* widget) {
 }  // namespace
 
 void growButtonsToFitCaptions(GtkBuilder* builder) {
-    GSList* objects = gtk_builder_get_objects(builder);
-    for (GSList* item = objects; item != nullptr; item = item->next) {
-        if (GTK_IS_BUTTON(item->data)) {
-            turnSizeRequestIntoLeastSize(GTK_WIDGET(item->data));
+    forEachWidget(builder, [](GtkWidget* widget) {
+        if (GTK_IS_BUTTON(widget)) {
+            turnSizeRequestIntoLeastSize(widget);
         }
-    }
-    g_slist_free(objects);
+    });
 }
 
 }  // namespace forms

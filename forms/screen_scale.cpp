@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "forms/builder_objects.hpp"
+
 namespace forms {
 namespace {
 
@@ -48,17 +50,12 @@ void scaleToScreen(GtkBuilder* builder, double scale) {
     if (scale == 1.0) {
         return;
     }
-    GSList* objects = gtk_builder_get_objects(builder);
-    for (GSList* item = objects; item != nullptr; item = item->next) {
-        if (!GTK_IS_WIDGET(item->data)) {
-            continue;
+    forEachWidget(builder, [scale](GtkWidget* widget) {
+        scaleSizeRequest(widget, scale);
+        if (GTK_IS_FIXED(widget)) {
+            scalePlaces(GTK_FIXED(widget), scale);
         }
-        scaleSizeRequest(GTK_WIDGET(item->data), scale);
-        if (GTK_IS_FIXED(item->data)) {
-            scalePlaces(GTK_FIXED(item->data), scale);
-        }
-    }
-    g_slist_free(objects);
+    });
 }
 
 }  // namespace forms

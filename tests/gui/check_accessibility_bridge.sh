@@ -19,6 +19,8 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+# shellcheck source=program_ends.sh
+source "$(dirname "$0")/program_ends.sh"
 diff -u "$expected" <("$here/atspi_tree.py" tree) ||
     fail "the accessible tree differs from $expected"
 
@@ -34,12 +36,5 @@ done
 "$here/atspi_tree.py" tree | grep -q '^  alert ' && fail "the alert stays after OK"
 
 "$here/atspi_tree.py" press Beenden
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "still running after Beenden was pressed through AT-SPI"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || { echo "FAIL: exit status $status" >&2; exit 1; }
+expect_status_0 "$pid" "Beenden was pressed through AT-SPI"
 echo "accessible tree and error alert as expected; ended with status 0"

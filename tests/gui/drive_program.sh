@@ -10,6 +10,8 @@ fail() {
     kill "$pid" 2>/dev/null
     exit 1
 }
+# shellcheck source=program_ends.sh
+source "$(dirname "$0")/program_ends.sh"
 
 # Waits up to 10 s for a visible window of the program whose whole title matches the extended
 # regular expression $1; prints its id.
@@ -60,12 +62,5 @@ case $how in
         ;;
 esac
 
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program is still running after $how"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit status $status after $how"
+expect_status_0 "$pid" "$how"
 echo "ended with status 0 after $how"

@@ -17,6 +17,8 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+# shellcheck source=program_ends.sh
+source "$(dirname "$0")/program_ends.sh"
 scaled() { echo $((($1 * dpi + 48) / 96)); }
 
 fifo=$(mktemp -u)
@@ -40,12 +42,5 @@ expected="$(scaled 979)x$(scaled 570)"
 grep -q "Geometry: $expected\$" <<<"$geometry" || fail "the client area is not $expected"
 
 xdotool mousemove --window "$window" "$(scaled 757)" "$(scaled 517)" click 1  # "Beenden"
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program is still running after Beenden"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+expect_status_0 "$pid" Beenden
 echo "at $dpi dpi: $expected at 150,143, ended with status 0"
