@@ -11,6 +11,7 @@
 #include "forms/design_colours.hpp"
 #include "forms/font_table.hpp"
 #include "forms/form_window.hpp"
+#include "forms/indicator_scale.hpp"
 #include "forms/least_size.hpp"
 #include "forms/screen_scale.hpp"
 #include "forms/signal_wiring.hpp"
@@ -85,6 +86,7 @@ void Form::load(std::string_view description) {
         window_ = findFormWindow(builder_);
         const double scale = screenScale(GTK_WIDGET(window_));
         scaleToScreen(builder_, scale);
+        scaleCheckIndicators(builder_, scale);
         growButtonsToFitCaptions(builder_);
         applyFonts(builder_, scale);
         applyFormFontColour(builder_, window_);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/indicator_scale.hpp"
 #include "tests/gui/support/contrast.hpp"
 #include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
@@ -243,7 +244,13 @@ void WindowUnder::checkPlacesAndSizes(GtkWidget* window) {
                 EXPECT_EQ(place.width, scaled(control.width));
                 EXPECT_EQ(place.height, scaled(control.height));
                 break;
-            case Kind::CheckBox:
+            case Kind::CheckBox: {
+                // Its indicator grows with the window, from the theme's size.
+                gint indicator = 0;
+                gtk_widget_style_get(widget, "indicator-size", &indicator, nullptr);
+                EXPECT_EQ(indicator, scaled(forms::themeIndicatorSize()));
+                [[fallthrough]];
+            }
             case Kind::Button:
                 // The design's size is the least; the theme and the caption may need more.
                 EXPECT_GE(place.width, scaled(control.width));

@@ -1,0 +1,46 @@
+#include "forms/indicator_scale.hpp"
+
+#include <string>
+
+#include "forms/builder_objects.hpp"
+#include "forms/screen_scale.hpp"
+
+namespace forms {
+
+// Read off a check box outside any form: the rule below binds to forms only, so a second form
+// scaled in the same run does not scale an already scaled size.
+int themeIndicatorSize() {
+    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    GtkWidget* checkBox = gtk_check_button_new();
+    gtk_container_add(GTK_CONTAINER(window), checkBox);
+    gtk_widget_ensure_style(checkBox);
+    gint size = 0;
+    gtk_widget_style_get(checkBox, "indicator-size", &size, nullptr);
+    gtk_widget_destroy(window);
+    return size;
+}
+
+void scaleCheckIndicators(GtkBuilder* builder, double scale) {
+    if (scale == 1.0) {
+        return;
+    }
+    const gint themeSize = themeIndicatorSize();
+    if (themeSize <= 0) {
+        return;
+    }
+    // Style properties come only from rc styles; this one outranks the theme's. Defined again,
+    // the style takes the new size.
+    const std::string rc =
+        "style \"forms-scaled-indicator\" { GtkCheckButton::indicator-size = " +
+        std::to_string(scaledPixels(themeSize, scale)) +
+        " }\n"
+        "widget_class \"FormsForm.*\" style : highest \"forms-scaled-indicator\"\n";
+    gtk_rc_parse_string(rc.c_str());
+    forEachWidget(builder, [](GtkWidget* widget) {
+        if (GTK_IS_CHECK_BUTTON(widget)) {
+            gtk_widget_reset_rc_styles(widget);
+        }
+    });
+}
+
+}  // namespace forms
