@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/gui/support/form1_design.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
 #include "tests/gui/support/x_properties.hpp"
 
@@ -11,90 +12,31 @@ namespace {
 
 using guitest::Form1Test;
 
-constexpr const char* kCaption = "Kelmora V" KELMORA_VERSION " Linux © 2026 Kelmora";
+using guitest::DesignControl;
+using guitest::DesignKind;
+using guitest::form1Design;
+using guitest::kForm1Caption;
+using guitest::textWidgetOf;
+
 constexpr std::uint32_t kSkyBlue = 0xa6caf0;
 
-enum class Kind { Label, Entry, CheckBox, Button };
-
-struct Control {
-    const char* name;
-    Kind kind;
-    int left, top;
-    int width, height;  // 0: sized to its text
-    const char* caption;
-    const char* font;  // as Pango describes it
-};
-
-// Pango's descriptions of the stored fonts T, F, N, NB, M, S and H.
-constexpr const char* T = "andale sans Bold Italic 26";
-constexpr const char* F = "Calibri Bold 27px";
-constexpr const char* N = "Calibri 16px";
-constexpr const char* NB = "Calibri Bold Italic 16px";
-constexpr const char* M = "arial Medium 24px";
-constexpr const char* S = "Sans 24px";
-constexpr const char* H = "arial Medium 20";
-
-const std::vector<Control>& controls() {
-    static const std::vector<Control> table = {
-        {"Label1", Kind::Label, 161, 16, 0, 0, kCaption, T},
-        {"Label2", Kind::Label, 392, 56, 0, 0, "Freeware", F},
-        {"Label3", Kind::Label, 112, 80, 744, 40,
-         "Jegliche Verantwortung für Fehler, oder Schaeden die durch Benutzung des Programms "
-         "entstehen, lehnen wir ab. Mit der Benutzung des Programms erklaeren Sie sich hiermit "
-         "einverstanden.",
-         N},
-        {"Label4", Kind::Label, 112, 128, 0, 0,
-         "Die Berechnungen erfolgen durch einen der folgenden Messwerte, sowie der eingegebenen "
-         "Temperaturen und des Brennstoffs.",
-         N},
-        {"Label5", Kind::Label, 168, 160, 0, 0, "CO%", M},
-        {"Label6", Kind::Label, 274, 160, 0, 0, "CO2%", M},
-        {"Label7", Kind::Label, 410, 160, 0, 0, "O2%", M},
-        {"Label8", Kind::Label, 528, 160, 0, 0, "Abgas °C", S},
-        {"Label9", Kind::Label, 690, 160, 0, 0, "Luft °C", M},
-        {"Edit1", Kind::Entry, 168, 192, 67, 28, "", N},
-        {"Edit2", Kind::Entry, 274, 192, 67, 28, "", N},
-        {"Edit3", Kind::Entry, 410, 192, 67, 28, "", N},
-        {"Edit4", Kind::Entry, 528, 192, 67, 28, "", N},
-        {"Edit5", Kind::Entry, 690, 192, 67, 28, "", N},
-        {"Label10", Kind::Label, 168, 248, 0, 0, "Brennstoff?", H},
-        {"Label11", Kind::Label, 367, 248, 0, 0, "Abgasverlust", H},
-        {"Label12", Kind::Label, 608, 248, 0, 0, "Wirkungsgrad", H},
-        {"CheckBox1", Kind::CheckBox, 168, 304, 91, 21, "Heizoel EL", N},
-        {"Label13", Kind::Label, 367, 296, 129, 29, "", N},
-        {"Label16", Kind::Label, 608, 296, 133, 29, "", N},
-        {"CheckBox2", Kind::CheckBox, 168, 352, 66, 21, "Erdgas", N},
-        {"Label14", Kind::Label, 367, 344, 129, 29, "", N},
-        {"Label17", Kind::Label, 608, 344, 133, 29, "", N},
-        {"CheckBox3", Kind::CheckBox, 168, 400, 78, 21, "Stadtgas", N},
-        {"Label15", Kind::Label, 367, 392, 129, 29, "", N},
-        {"Label18", Kind::Label, 608, 392, 133, 29, "", N},
-        {"CheckBox4", Kind::CheckBox, 168, 448, 144, 21, "Propan-/Flüssiggas", N},
-        {"Label19", Kind::Label, 367, 440, 129, 29, "", N},
-        {"Label20", Kind::Label, 608, 440, 133, 29, "", N},
-        {"Button1", Kind::Button, 154, 496, 134, 43, "Berechnen", NB},
-        {"Button2", Kind::Button, 690, 496, 134, 43, "Beenden", NB},
-    };
-    return table;
-}
-
-GType typeOf(Kind kind) {
+GType typeOf(DesignKind kind) {
     switch (kind) {
-        case Kind::Label:
+        case DesignKind::TextLabel:
+        case DesignKind::FixedLabel:
             return GTK_TYPE_LABEL;
-        case Kind::Entry:
+        case DesignKind::Entry:
             return GTK_TYPE_ENTRY;
-        case Kind::CheckBox:
+        case DesignKind::CheckBox:
             return GTK_TYPE_CHECK_BUTTON;
-        case Kind::Button:
+        case DesignKind::Button:
             return GTK_TYPE_BUTTON;
     }
     return G_TYPE_INVALID;
 }
 
-// A button shows its caption, in its font, in a label of its own.
-GtkWidget* textWidget(GtkWidget* control) {
-    return GTK_IS_BUTTON(control) ? gtk_bin_get_child(GTK_BIN(control)) : control;
+bool isLabel(DesignKind kind) {
+    return kind == DesignKind::TextLabel || kind == DesignKind::FixedLabel;
 }
 
 std::string fontOf(GtkWidget* widget) {
@@ -123,7 +65,7 @@ class Form1Layout : public Form1Test {};
 
 TEST_F(Form1Layout, EveryControlHasItsKindPlaceSizeCaptionAndFont) {
     GtkWidget* client = gtk_bin_get_child(GTK_BIN(form().window()));
-    for (const Control& expected : controls()) {
+    for (const DesignControl& expected : form1Design()) {
         SCOPED_TRACE(expected.name);
         GtkWidget* widget = control(expected.name);
         EXPECT_EQ(G_OBJECT_TYPE(widget), typeOf(expected.kind));
@@ -145,13 +87,13 @@ TEST_F(Form1Layout, EveryControlHasItsKindPlaceSizeCaptionAndFont) {
             EXPECT_EQ(allocation.height, height) << "sized to its text";
         }
         EXPECT_EQ(text(expected.name), expected.caption);
-        EXPECT_EQ(fontOf(textWidget(widget)), expected.font);
+        EXPECT_EQ(fontOf(textWidgetOf(widget)), expected.font);
     }
 }
 
 TEST_F(Form1Layout, MetricCompatibleFontsStandInForCalibriAndArial) {
     EXPECT_EQ(resolvedFamily(control("Edit1")), "Carlito");
-    EXPECT_EQ(resolvedFamily(textWidget(control("Button1"))), "Carlito");
+    EXPECT_EQ(resolvedFamily(textWidgetOf(control("Button1"))), "Carlito");
     EXPECT_EQ(resolvedFamily(control("Label5")), "Liberation Sans");
     EXPECT_EQ(resolvedFamily(control("Label10")), "Liberation Sans");
 }
@@ -177,7 +119,7 @@ TEST_F(Form1Layout, FreewareIsMaroonAndTheOtherTextsBlack) {
 
 TEST_F(Form1Layout, WindowHasItsCaptionPlaceAndClientSize) {
     GtkWidget* window = GTK_WIDGET(form().window());
-    EXPECT_STREQ(gtk_window_get_title(form().window()), kCaption);
+    EXPECT_STREQ(gtk_window_get_title(form().window()), kForm1Caption);
     const GdkRectangle frame = guitest::screenFrame(window);
     EXPECT_EQ(frame.x, 150);
     EXPECT_EQ(frame.y, 143);
@@ -214,8 +156,8 @@ TEST_F(Form1Layout, BackgroundIsSkyBlueAlsoBehindTheLabels) {
     GtkWidget* window = GTK_WIDGET(form().window());
     EXPECT_EQ(rgbOf(gtk_widget_get_style(window)->bg[GTK_STATE_NORMAL]), kSkyBlue);
     EXPECT_EQ(guitest::pixelAt(window, 5, 5), kSkyBlue);
-    for (const Control& label : controls()) {
-        if (label.kind != Kind::Label) {
+    for (const DesignControl& label : form1Design()) {
+        if (!isLabel(label.kind)) {
             continue;
         }
         SCOPED_TRACE(label.name);

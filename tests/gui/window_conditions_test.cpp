@@ -13,56 +13,15 @@
 #include "forms/indicator_scale.hpp"
 #include "tests/gui/support/contrast.hpp"
 #include "tests/gui/support/events.hpp"
+#include "tests/gui/support/form1_design.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
 #include "tests/gui/support/widgets.hpp"
 
 namespace {
 
-// Labels sized to their text, labels that keep their size, entries, check boxes, buttons.
-enum class Kind { TextLabel, FixedLabel, Entry, CheckBox, Button };
-
-struct DesignControl {
-    const char* name;
-    Kind kind;
-    int left, top, width, height;  // at 96 dpi; no size for labels sized to their text
-};
-
-const std::vector<DesignControl>& design() {
-    static const std::vector<DesignControl> controls = {
-        {"Label1", Kind::TextLabel, 161, 16, 0, 0},
-        {"Label2", Kind::TextLabel, 392, 56, 0, 0},
-        {"Label3", Kind::FixedLabel, 112, 80, 744, 40},
-        {"Label4", Kind::TextLabel, 112, 128, 0, 0},
-        {"Label5", Kind::TextLabel, 168, 160, 0, 0},
-        {"Label6", Kind::TextLabel, 274, 160, 0, 0},
-        {"Label7", Kind::TextLabel, 410, 160, 0, 0},
-        {"Label8", Kind::TextLabel, 528, 160, 0, 0},
-        {"Label9", Kind::TextLabel, 690, 160, 0, 0},
-        {"Edit1", Kind::Entry, 168, 192, 67, 28},
-        {"Edit2", Kind::Entry, 274, 192, 67, 28},
-        {"Edit3", Kind::Entry, 410, 192, 67, 28},
-        {"Edit4", Kind::Entry, 528, 192, 67, 28},
-        {"Edit5", Kind::Entry, 690, 192, 67, 28},
-        {"Label10", Kind::TextLabel, 168, 248, 0, 0},
-        {"Label11", Kind::TextLabel, 367, 248, 0, 0},
-        {"Label12", Kind::TextLabel, 608, 248, 0, 0},
-        {"CheckBox1", Kind::CheckBox, 168, 304, 91, 21},
-        {"Label13", Kind::FixedLabel, 367, 296, 129, 29},
-        {"Label16", Kind::FixedLabel, 608, 296, 133, 29},
-        {"CheckBox2", Kind::CheckBox, 168, 352, 66, 21},
-        {"Label14", Kind::FixedLabel, 367, 344, 129, 29},
-        {"Label17", Kind::FixedLabel, 608, 344, 133, 29},
-        {"CheckBox3", Kind::CheckBox, 168, 400, 78, 21},
-        {"Label15", Kind::FixedLabel, 367, 392, 129, 29},
-        {"Label18", Kind::FixedLabel, 608, 392, 133, 29},
-        {"CheckBox4", Kind::CheckBox, 168, 448, 144, 21},
-        {"Label19", Kind::FixedLabel, 367, 440, 129, 29},
-        {"Label20", Kind::FixedLabel, 608, 440, 133, 29},
-        {"Button1", Kind::Button, 154, 496, 134, 43},
-        {"Button2", Kind::Button, 690, 496, 134, 43},
-    };
-    return controls;
-}
+using guitest::DesignControl;
+using guitest::form1Design;
+using Kind = guitest::DesignKind;
 
 constexpr int kClientWidth = 979;
 constexpr int kClientHeight = 570;
@@ -98,14 +57,10 @@ struct DrawnText {
     GdkRectangle ink;
 };
 
-GtkWidget* textWidgetOf(GtkWidget* control) {
-    return GTK_IS_BUTTON(control) ? gtk_bin_get_child(GTK_BIN(control)) : control;
-}
-
 std::vector<DrawnText> drawnTexts(GtkWidget* window) {
     std::vector<DrawnText> texts;
-    for (const DesignControl& control : design()) {
-        GtkWidget* widget = textWidgetOf(guitest::findWidget(window, control.name));
+    for (const DesignControl& control : form1Design()) {
+        GtkWidget* widget = guitest::textWidgetOf(guitest::findWidget(window, control.name));
         PangoLayout* layout = nullptr;
         gint x = 0;
         gint y = 0;
@@ -225,7 +180,7 @@ void WindowUnder::checkPlacesAndSizes(GtkWidget* window) {
     EXPECT_EQ(client.width, scaled(kClientWidth));
     EXPECT_EQ(client.height, scaled(kClientHeight));
 
-    for (const DesignControl& control : design()) {
+    for (const DesignControl& control : form1Design()) {
         SCOPED_TRACE(control.name);
         GtkWidget* widget = guitest::findWidget(window, control.name);
         const GdkRectangle place = allocationOf(widget);
@@ -274,7 +229,7 @@ void WindowUnder::checkFontSizes(GtkWidget* window) {
           FontSize{"Label10", 20, false}}) {
         SCOPED_TRACE(font.control);
         const PangoFontDescription* description =
-            gtk_widget_get_style(textWidgetOf(guitest::findWidget(window, font.control)))
+            gtk_widget_get_style(guitest::textWidgetOf(guitest::findWidget(window, font.control)))
                 ->font_desc;
         EXPECT_EQ(pango_font_description_get_size_is_absolute(description) != FALSE, font.inPixels);
         // Points follow the resolution by themselves; pixels are scaled to it.
@@ -285,7 +240,7 @@ void WindowUnder::checkFontSizes(GtkWidget* window) {
 
 void WindowUnder::checkTexts(GtkWidget* window) {
     const std::vector<DrawnText> texts = drawnTexts(window);
-    ASSERT_EQ(texts.size(), design().size() - 8U)
+    ASSERT_EQ(texts.size(), form1Design().size() - 8U)
         << "all but CO and CO2 and the three result rows not calculated show a text";
     const GdkRectangle client = allocationOf(gtk_bin_get_child(GTK_BIN(window)));
     GdkPixbuf* screenshot = screenshotOf(window);

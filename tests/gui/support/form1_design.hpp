@@ -1,0 +1,32 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <vector>
+
+namespace guitest {
+
+// The window's caption, with the version the build gives the program.
+inline constexpr const char* kForm1Caption = "Kelmora V" KELMORA_VERSION " Linux © 2026 Kelmora";
+
+// Labels sized to their text, labels that keep their size, entries, check boxes, buttons.
+enum class DesignKind { TextLabel, FixedLabel, Entry, CheckBox, Button };
+
+// One control of Form1 as designed, at 96 dpi.
+struct DesignControl {
+    const char* name;
+    DesignKind kind;
+    int left, top;
+    int width, height;  // 0 for labels sized to their text
+    const char* caption;
+    const char* font;  // as Pango describes it
+};
+
+// Every control of Form1, in the order of its description.
+const std::vector<DesignControl>& form1Design();
+
+// The widget that draws a control's text: a button or check box shows its caption in a label of
+// its own, any other control draws it itself.
+GtkWidget* textWidgetOf(GtkWidget* control);
+
+}  // namespace guitest
