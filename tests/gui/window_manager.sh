@@ -26,6 +26,8 @@ fail() {
     echo "FAIL (${wm}, ${dpi} dpi): $*" >&2
     exit 1
 }
+# shellcheck source=program_ends.sh
+source "$(dirname "$0")/program_ends.sh"
 
 # Runs "$@" every 50 ms until it succeeds, for at most 10 s.
 wait_for() {
@@ -97,7 +99,6 @@ lacks_state() { ! has_state "$1"; }
 viewable() { xwininfo -id "$window" | grep -q 'Map State: IsViewable'; }
 hidden() { ! viewable && has_state _NET_WM_STATE_HIDDEN; }
 
-ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 # Closes the window the given way and passes when the program ends with status 0.
 close_and_expect_status_0() {
     case $wm,$close in
@@ -106,10 +107,7 @@ close_and_expect_status_0() {
         none,close-request) "$send_close_request" "$window" || fail "no close request sent" ;;
         *) fail "cannot close by $close with $wm" ;;
     esac
-    wait_for ended || fail "the program still runs after $close"
-    wait "$program_pid"
-    local status=$?
-    [ "$status" -eq 0 ] || fail "exit status $status after $close"
+    expect_status_0 "$program_pid" "$close"
 }
 
 if [ "$wm" = none ]; then
