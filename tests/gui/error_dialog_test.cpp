@@ -18,6 +18,7 @@
 #include "tests/gui/support/form1_fixture.hpp"
 #include "tests/gui/support/widgets.hpp"
 #include "tests/gui/support/x_input.hpp"
+#include "tests/gui/support/x_properties.hpp"
 
 namespace {
 
@@ -55,16 +56,11 @@ std::vector<std::uint32_t> borderPixels(GtkWidget* scrolled) {
         gdk_pixbuf_get_from_drawable(nullptr, gtk_widget_get_window(scrolled), nullptr, frame.x,
                                      frame.y, 0, 0, frame.width, frame.height);
     std::vector<std::uint32_t> pixels;
-    const guchar* rows = gdk_pixbuf_get_pixels(pixbuf);
-    const std::ptrdiff_t stride = gdk_pixbuf_get_rowstride(pixbuf);
-    const std::ptrdiff_t channels = gdk_pixbuf_get_n_channels(pixbuf);
     for (int y = 0; y < frame.height; ++y) {
         for (int x = 0; x < frame.width; ++x) {
             if (x < border || y < border || x >= frame.width - border ||
                 y >= frame.height - border) {
-                const guchar* rgb = rows + (y * stride) + (x * channels);
-                pixels.push_back((std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) |
-                                 rgb[2]);
+                pixels.push_back(guitest::rgbAt(pixbuf, x, y));
             }
         }
     }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <map>
+
+#include "tests/gui/support/x_properties.hpp"
 
 namespace guitest {
 namespace {
@@ -18,14 +19,6 @@ double luminance(std::uint32_t rgb) {
            0.0722 * linear(rgb & 0xffU);
 }
 
-std::uint32_t pixel(GdkPixbuf* pixbuf, int x, int y) {
-    const std::ptrdiff_t offset =
-        static_cast<std::ptrdiff_t>(y) * gdk_pixbuf_get_rowstride(pixbuf) +
-        static_cast<std::ptrdiff_t>(x) * gdk_pixbuf_get_n_channels(pixbuf);
-    const guchar* rgb = gdk_pixbuf_get_pixels(pixbuf) + offset;
-    return (std::uint32_t{rgb[0]} << 16U) | (std::uint32_t{rgb[1]} << 8U) | rgb[2];
-}
-
 }  // namespace
 
 double contrastRatio(std::uint32_t first, std::uint32_t second) {
@@ -38,7 +31,7 @@ TextContrast measureTextContrast(GdkPixbuf* screenshot, const GdkRectangle& area
     std::map<std::uint32_t, int> counts;
     for (int y = area.y; y < area.y + area.height; ++y) {
         for (int x = area.x; x < area.x + area.width; ++x) {
-            ++counts[pixel(screenshot, x, y)];
+            ++counts[rgbAt(screenshot, x, y)];
         }
     }
     TextContrast measured{0, 0, 1.0};

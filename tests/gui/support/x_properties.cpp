@@ -4,6 +4,8 @@
 #include <X11/Xutil.h>
 #include <gdk/gdkx.h>
 
+#include <cstddef>
+
 namespace guitest {
 namespace {
 
@@ -68,11 +70,17 @@ SizeHints normalHints(GtkWidget* window) {
 std::uint32_t pixelAt(GtkWidget* window, int x, int y) {
     GdkPixbuf* pixbuf = gdk_pixbuf_get_from_drawable(nullptr, gtk_widget_get_window(window),
                                                      nullptr, x, y, 0, 0, 1, 1);
-    const guchar* rgb = gdk_pixbuf_get_pixels(pixbuf);
-    const std::uint32_t colour =
-        (std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2];
+    const std::uint32_t colour = rgbAt(pixbuf, 0, 0);
     g_object_unref(pixbuf);
     return colour;
+}
+
+std::uint32_t rgbAt(GdkPixbuf* pixbuf, int x, int y) {
+    const std::ptrdiff_t offset =
+        static_cast<std::ptrdiff_t>(y) * gdk_pixbuf_get_rowstride(pixbuf) +
+        static_cast<std::ptrdiff_t>(x) * gdk_pixbuf_get_n_channels(pixbuf);
+    const guchar* rgb = gdk_pixbuf_get_pixels(pixbuf) + offset;
+    return (std::uint32_t{rgb[0]} << 16U) | (std::uint32_t{rgb[1]} << 8U) | rgb[2];
 }
 
 GdkRectangle screenFrame(GtkWidget* widget) {

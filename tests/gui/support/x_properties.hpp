@@ -25,6 +25,9 @@ SizeHints normalHints(GtkWidget* window);
 // The colour on the screen at a point of the window, 0xRRGGBB.
 std::uint32_t pixelAt(GtkWidget* window, int x, int y);
 
+// The colour at a point of an RGB(A) pixbuf, 0xRRGGBB.
+std::uint32_t rgbAt(GdkPixbuf* pixbuf, int x, int y);
+
 // A widget's place on the screen.
 GdkRectangle screenFrame(GtkWidget* widget);
 
