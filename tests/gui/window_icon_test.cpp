@@ -14,6 +14,7 @@
 #include "forms/window_icon.hpp"
 #include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
+#include "tests/gui/support/x_properties.hpp"
 #include "window/program_icon.hpp"
 
 namespace {
@@ -47,22 +48,7 @@ std::vector<long> sizesOf(const std::vector<Image>& images) {
 
 // What a window manager reads from the window.
 std::vector<Image> windowIcon(GtkWidget* window) {
-    GdkAtom type = GDK_NONE;
-    gint format = 0;
-    gint bytes = 0;
-    guchar* data = nullptr;
-    std::vector<unsigned long> items;
-    if (gdk_property_get(gtk_widget_get_window(window), gdk_atom_intern("_NET_WM_ICON", FALSE),
-                         gdk_atom_intern("CARDINAL", FALSE), 0, 1L << 24, FALSE, &type, &format,
-                         &bytes, &data) != FALSE &&
-        data != nullptr) {
-        // GDK hands 32-bit items over as longs, as Xlib does, with the sign extended.
-        const auto* longs = reinterpret_cast<const unsigned long*>(data);
-        for (std::size_t i = 0; i < static_cast<std::size_t>(bytes) / sizeof(long); ++i) {
-            items.push_back(longs[i] & 0xffffffffUL);
-        }
-        g_free(data);
-    }
+    const std::vector<unsigned long> items = guitest::cardinalsProperty(window, "_NET_WM_ICON");
     std::vector<Image> images;
     for (std::size_t at = 0; at + 2 <= items.size();) {
         Image image{static_cast<long>(items[at]), static_cast<long>(items[at + 1]), {}};

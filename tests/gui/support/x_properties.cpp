@@ -17,6 +17,9 @@ Window xWindow(GtkWidget* window) {
     return GDK_WINDOW_XID(gtk_widget_get_window(window));
 }
 
+// In 32-bit items; the longest property read here, a list of icons, has some 25,000.
+constexpr long kLongestProperty = 1L << 24;
+
 std::vector<unsigned long> rawProperty(GtkWidget* window, const char* name, Atom type) {
     Atom actualType = None;
     int format = 0;
@@ -24,8 +27,8 @@ std::vector<unsigned long> rawProperty(GtkWidget* window, const char* name, Atom
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
     std::vector<unsigned long> items;
-    if (XGetWindowProperty(display(), xWindow(window), XInternAtom(display(), name, False), 0, 1024,
-                           False, type, &actualType, &format, &count, &remaining,
+    if (XGetWindowProperty(display(), xWindow(window), XInternAtom(display(), name, False), 0,
+                           kLongestProperty, False, type, &actualType, &format, &count, &remaining,
                            &data) == Success &&
         data != nullptr) {
         if (format == 32) {
@@ -43,6 +46,14 @@ std::vector<unsigned long> rawProperty(GtkWidget* window, const char* name, Atom
 std::vector<long> longsProperty(GtkWidget* window, const char* name) {
     const std::vector<unsigned long> raw = rawProperty(window, name, AnyPropertyType);
     return {raw.begin(), raw.end()};
+}
+
+std::vector<unsigned long> cardinalsProperty(GtkWidget* window, const char* name) {
+    std::vector<unsigned long> numbers = rawProperty(window, name, XA_CARDINAL);
+    for (unsigned long& number : numbers) {
+        number &= 0xffffffffUL;  // Xlib extends the sign of 32-bit items into its longs
+    }
+    return numbers;
 }
 
 std::vector<std::string> atomsProperty(GtkWidget* window, const char* name) {
