@@ -21,12 +21,6 @@ bool hasOwnColour(GtkWidget* widget) {
     return (gtk_widget_get_modifier_style(widget)->color_flags[GTK_STATE_NORMAL] & GTK_RC_FG) != 0;
 }
 
-void giveColourUnlessOwn(GtkWidget* widget, const GdkColor& colour) {
-    if (!hasOwnColour(widget)) {
-        setTextColour(widget, colour);
-    }
-}
-
 }  // namespace
 
 void setTextColour(GtkWidget* widget, const GdkColor& colour) {
@@ -36,15 +30,16 @@ void setTextColour(GtkWidget* widget, const GdkColor& colour) {
     }
 }
 
-bool textLiesOnFormBackground(GtkWidget* control) {
+GtkWidget* textOnFormBackground(GtkWidget* control) {
     if (GTK_IS_TOGGLE_BUTTON(control)) {
         // Drawn as a check box (caption beside an indicator) or as a pushed-in button face.
-        return gtk_toggle_button_get_mode(GTK_TOGGLE_BUTTON(control)) != FALSE;
+        if (gtk_toggle_button_get_mode(GTK_TOGGLE_BUTTON(control)) == FALSE) {
+            return nullptr;
+        }
+        GtkWidget* caption = gtk_bin_get_child(GTK_BIN(control));
+        return caption != nullptr && GTK_IS_LABEL(caption) ? caption : nullptr;
     }
-    if (GTK_IS_BUTTON(control) || GTK_IS_ENTRY(control)) {
-        return false;
-    }
-    return GTK_IS_LABEL(control) && !insideButton(control);
+    return GTK_IS_LABEL(control) && !insideButton(control) ? control : nullptr;
 }
 
 void applyFormFontColour(GtkBuilder* builder, GtkWindow* form) {
@@ -54,13 +49,9 @@ void applyFormFontColour(GtkBuilder* builder, GtkWindow* form) {
         return;
     }
     forEachWidget(builder, [colour](GtkWidget* control) {
-        if (!textLiesOnFormBackground(control)) {
-            return;
-        }
-        giveColourUnlessOwn(control, *colour);
-        // A check box shows its caption in a label of its own.
-        if (GTK_IS_BIN(control) && gtk_bin_get_child(GTK_BIN(control)) != nullptr) {
-            giveColourUnlessOwn(gtk_bin_get_child(GTK_BIN(control)), *colour);
+        GtkWidget* text = textOnFormBackground(control);
+        if (text != nullptr && !hasOwnColour(text)) {
+            setTextColour(text, *colour);
         }
     });
     gdk_color_free(colour);

@@ -4,11 +4,14 @@
 
 namespace forms {
 
-// Two kinds of text in a form. A label's text, and a check box's caption beside its indicator,
-// are drawn on the form's own background, so they take the form's colours. An entry's text and a
-// button's caption are drawn on a face that the theme paints, light or dark, so they take the
-// theme's text colour for that face, which the theme makes readable on it.
-bool textLiesOnFormBackground(GtkWidget* control);
+// The widget that draws a control's text on the form's own background, where it takes the form's
+// colours: a label itself, and a check box's caption, a label of its own beside the indicator.
+// nullptr for every other text: an entry's text and a button's caption are drawn on a face that
+// the theme paints, light or dark, so they take the theme's text colour for that face. A check
+// box's indicator keeps the theme's colours as well: the theme draws its mark on a box of the
+// theme's own colour, from which the form's text colour need not stand out (black on the box of a
+// dark theme).
+GtkWidget* textOnFormBackground(GtkWidget* control);
 
 // Gives a text on the form's background its colour in every state in which it stands on that
 // background: normal, and checked (a checked check box is drawn in the active state). While the

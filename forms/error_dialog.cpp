@@ -103,6 +103,19 @@ void announceAsAlert(GtkWidget* dialog, const std::string& text) {
     atk_object_set_description(accessible, text.c_str());
 }
 
+// The message tells the user to press "OK", so the button reads "OK" in every locale: GTK's own
+// OK button takes the translation of its label, which renames it in many languages ("Valider",
+// "Tamam"). It keeps that button's icon, shown where the desktop shows icons on buttons, and its
+// access key.
+GtkWidget* okButton() {
+    GtkWidget* ok = gtk_button_new_with_mnemonic("_OK");
+    gtk_button_set_image(GTK_BUTTON(ok),
+                         gtk_image_new_from_stock(GTK_STOCK_OK, GTK_ICON_SIZE_BUTTON));
+    gtk_widget_set_name(ok, "OkButton");
+    gtk_widget_set_can_default(ok, TRUE);
+    return ok;
+}
+
 GtkWidget* buildDialog(GtkWindow* parent, const std::string& title, const std::string& text) {
     GtkWidget* dialog = gtk_dialog_new();
     GtkWindow* window = GTK_WINDOW(dialog);
@@ -127,11 +140,12 @@ GtkWidget* buildDialog(GtkWindow* parent, const std::string& title, const std::s
     GtkWidget* abort = gtk_button_new_with_label("Abort");
     gtk_widget_set_name(abort, "AbortButton");
     gtk_dialog_add_action_widget(GTK_DIALOG(dialog), abort, kAbortResponse);
-    GtkWidget* ok = gtk_dialog_add_button(GTK_DIALOG(dialog), GTK_STOCK_OK, GTK_RESPONSE_OK);
-    gtk_widget_set_name(ok, "OkButton");
+    GtkWidget* ok = okButton();
+    gtk_dialog_add_action_widget(GTK_DIALOG(dialog), ok, GTK_RESPONSE_OK);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
     gtk_widget_show_all(row);
     gtk_widget_show(abort);
+    gtk_widget_show(ok);
     gtk_widget_grab_focus(ok);  // Enter means OK, not the first button
     announceAsAlert(dialog, text);
     return dialog;

@@ -77,10 +77,17 @@ FontDescription scaledFont(FontDescription font, double scale) {
     return font;
 }
 
-void applyTo(GtkWidget* widget, const ControlFont& font, bool withColour) {
-    gtk_widget_modify_font(widget, font.description.get());
-    if (withColour && font.colour) {
-        setTextColour(widget, *font.colour);
+void applyTo(GtkWidget* control, const ControlFont& font) {
+    gtk_widget_modify_font(control, font.description.get());
+    // A button or check box shows its caption in a label of its own.
+    if (GTK_IS_BIN(control) && gtk_bin_get_child(GTK_BIN(control)) != nullptr) {
+        gtk_widget_modify_font(gtk_bin_get_child(GTK_BIN(control)), font.description.get());
+    }
+    // The colour goes to a text on the form's background only; on a face or indicator that the
+    // theme paints, the theme's own colours are made for it.
+    GtkWidget* text = textOnFormBackground(control);
+    if (text != nullptr && font.colour) {
+        setTextColour(text, *font.colour);
     }
 }
 
@@ -107,13 +114,7 @@ void applyFonts(GtkBuilder* builder, double scale) {
             throw DescriptionError("ControlFonts: no font named \"" +
                                    controlFonts.text(row, kControlFont) + "\" for " + control);
         }
-        // A text on a face that the theme paints keeps the theme's colour, made for that face.
-        const bool withColour = textLiesOnFormBackground(GTK_WIDGET(object));
-        applyTo(GTK_WIDGET(object), font->second, withColour);
-        // A button or check box shows its caption in a label of its own.
-        if (GTK_IS_BIN(object) && gtk_bin_get_child(GTK_BIN(object)) != nullptr) {
-            applyTo(gtk_bin_get_child(GTK_BIN(object)), font->second, withColour);
-        }
+        applyTo(GTK_WIDGET(object), font->second);
     }
 }
 

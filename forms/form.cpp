@@ -7,6 +7,7 @@
 #include "forms/builder_log.hpp"
 #include "forms/builder_objects.hpp"
 #include "forms/callback_guard.hpp"
+#include "forms/cut_label_tooltips.hpp"
 #include "forms/description_error.hpp"
 #include "forms/design_colours.hpp"
 #include "forms/font_table.hpp"
@@ -92,6 +93,7 @@ void Form::load(std::string_view description) {
         applyFormFontColour(builder_, window_);
         applyTabOrder(builder_);
         nameAccessiblesByLabels(builder_);
+        showWholeTextOfCutLabels(builder_);
         connectSignals(builder_, [this](std::string_view name) { return handler(name); });
     } catch (...) {
         release();

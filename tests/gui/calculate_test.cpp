@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
 #include "tests/gui/support/x_input.hpp"
+#include "tests/gui/support/x_properties.hpp"
 #include "window/tform1.hpp"
 
 namespace {
@@ -24,6 +27,51 @@ const char* const kEfficiencyLabels[] = {"Label16", "Label17", "Label18", "Label
 
 // CO, CO2, O2, flue-gas and supply-air temperature, as typed.
 using Entries = std::array<const char*, 5>;
+
+std::string orEmpty(const gchar* text) {
+    return text == nullptr ? std::string() : text;
+}
+
+// The pixels a control draws, once the window has caught up with its changes.
+std::vector<std::uint32_t> drawnPixels(GtkWidget* widget) {
+    guitest::processEvents();
+    gdk_window_process_all_updates();
+    GtkAllocation area{};
+    gtk_widget_get_allocation(widget, &area);
+    GdkPixbuf* drawn = gdk_pixbuf_get_from_drawable(nullptr, gtk_widget_get_window(widget), nullptr,
+                                                    area.x, area.y, 0, 0, area.width, area.height);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            pixels.push_back(guitest::rgbAt(drawn, x, y));
+        }
+    }
+    g_object_unref(drawn);
+    return pixels;
+}
+
+// The pixels a label would draw without an ellipsis for its text.
+std::vector<std::uint32_t> drawnWithoutEllipsis(GtkLabel* label) {
+    const PangoEllipsizeMode mode = gtk_label_get_ellipsize(label);
+    gtk_label_set_ellipsize(label, PANGO_ELLIPSIZE_NONE);
+    std::vector<std::uint32_t> pixels = drawnPixels(GTK_WIDGET(label));
+    gtk_label_set_ellipsize(label, mode);
+    drawnPixels(GTK_WIDGET(label));
+    return pixels;
+}
+
+// The bytes of a label's text that its ellipsis stands for, as [start, end); {0, 0} when it shows
+// none.
+std::pair<int, int> ellipsizedBytes(GtkLabel* label) {
+    PangoLayoutLine* line = pango_layout_get_line_readonly(gtk_label_get_layout(label), 0);
+    for (GSList* run = line == nullptr ? nullptr : line->runs; run != nullptr; run = run->next) {
+        const PangoItem* item = static_cast<PangoLayoutRun*>(run->data)->item;
+        if ((item->analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS) != 0) {
+            return {item->offset, item->offset + item->length};
+        }
+    }
+    return {0, 0};
+}
 
 class Calculate : public Form1Test {
 protected:
@@ -163,6 +211,80 @@ TEST_F(Calculate, UnreadableEntryIsReportedAndChangesNothing) {
         EXPECT_EQ(texts(), before);
         EXPECT_EQ(window::INDEX, 3) << "Erdgas is checked, but nothing was calculated";
         EXPECT_TRUE(checked("CheckBox2"));
+    }
+}
+
+// A result too long for its label does not vanish in part without a mark: the label ends it in an
+// ellipsis and shows it whole in its tooltip, while its text and what a screen reader reads stay
+// the whole result. The start is what is kept: the sign and the leading digits tell a number's
+// size; the column names the unit.
+TEST_F(Calculate, ResultTooLongForItsLabelEndsInAnEllipsisAndShowsWhollyInItsTooltip) {
+    calculate({"21.0000000000001", "", "", "180", "20"}, 1);
+    const struct {
+        const char* label;
+        const char* result;
+    } cases[] = {{"Label13", "-1093731338075691.00%"}, {"Label16", "1093731338075791.00%"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        GtkLabel* label = form().label(c.label);
+        drawnPixels(GTK_WIDGET(label));
+        EXPECT_EQ(text(c.label), c.result);
+        EXPECT_EQ(orEmpty(atk_object_get_name(gtk_widget_get_accessible(GTK_WIDGET(label)))),
+                  c.result);
+        gchar* tooltip = gtk_widget_get_tooltip_text(GTK_WIDGET(label));
+        EXPECT_EQ(orEmpty(tooltip), c.result);
+        g_free(tooltip);
+
+        const auto [start, end] = ellipsizedBytes(label);
+        EXPECT_GT(start, 0) << "the start of the result stays";
+        EXPECT_EQ(end, static_cast<int>(std::strlen(c.result))) << "the ellipsis ends it";
+        PangoRectangle ink{};
+        pango_layout_get_pixel_extents(gtk_label_get_layout(label), &ink, nullptr);
+        gint x = 0;
+        gtk_label_get_layout_offsets(label, &x, nullptr);
+        GtkAllocation allocation{};
+        gtk_widget_get_allocation(GTK_WIDGET(label), &allocation);
+        EXPECT_LE(x + ink.x + ink.width, allocation.x + allocation.width) << "drawn whole";
+    }
+}
+
+// Results that fit are drawn exactly as a label without ellipsis draws them, with no tooltip:
+// a usual result, and the widest that a heating installation's measurements give, at the ends of
+// a flue-gas analyser's ranges (O2 up to 21 %, which the calculation limits to 20, CO2 down to
+// 0.1 %, CO up to 1 %, flue gas up to 1200 °C, supply air from -40 to +50 °C). After a result that
+// did not fit, the tooltip goes.
+TEST_F(Calculate, ResultsThatFitAreDrawnAsBeforeWithoutTooltip) {
+    const struct {
+        const char* what;
+        int fuel;
+        Entries entries;
+        const char* loss;
+        const char* efficiency;
+    } cases[] = {
+        {"usual", 1, {"", "", "3", "180", "20"}, "7.18%", "92.82%"},
+        {"too long first", 1, {"21.0000000000001", "", "", "180", "20"}, nullptr, nullptr},
+        {"usual again", 1, {"", "", "3", "180", "20"}, "7.18%", "92.82%"},
+        {"O2 limited, hottest", 1, {"", "", "21", "1200", "-40"}, "854.13%", "-754.13%"},
+        {"least CO2, hottest", 1, {"", "0.1", "", "1200", "-40"}, "6208.68%", "-6108.68%"},
+        {"highest CO, hottest", 4, {"1", "", "", "1200", "-40"}, "48.98%", "51.02%"},
+        {"air warmer", 3, {"", "0.1", "", "1", "50"}, "-172.04%", "272.04%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        calculate(c.entries, c.fuel);
+        if (c.loss == nullptr) {
+            continue;
+        }
+        EXPECT_EQ(loss(c.fuel), c.loss);
+        EXPECT_EQ(efficiency(c.fuel), c.efficiency);
+        for (const char* name : {kLossLabels[c.fuel - 1], kEfficiencyLabels[c.fuel - 1]}) {
+            SCOPED_TRACE(name);
+            GtkLabel* label = form().label(name);
+            const std::vector<std::uint32_t> drawn = drawnPixels(GTK_WIDGET(label));
+            EXPECT_EQ(ellipsizedBytes(label), std::make_pair(0, 0));
+            EXPECT_FALSE(gtk_widget_get_has_tooltip(GTK_WIDGET(label)));
+            EXPECT_TRUE(drawn == drawnWithoutEllipsis(label)) << "drawn otherwise than before";
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -108,11 +109,37 @@ TEST_F(ErrorDialog, LooksAsTheGeneralErrorHandlingShowsIt) {
               "\"abc\" is an invalid float.\n\nPress OK to ignore and risk data corruption.\n"
               "Press Abort to kill the program.");
     EXPECT_EQ(dialog.icon, GTK_STOCK_DIALOG_ERROR);
-    EXPECT_EQ(dialog.okStock, GTK_STOCK_OK);
+    EXPECT_EQ(dialog.okText, "OK");
+    EXPECT_EQ(dialog.okIcon, GTK_STOCK_OK);
     EXPECT_TRUE(dialog.okIsDefault);
     EXPECT_TRUE(dialog.okHasFocus) << "Enter means OK";
     EXPECT_EQ(dialog.abortLabel, "Abort");
     EXPECT_FALSE(dialog.abortHasMnemonic);
+}
+
+// The message names the buttons "OK" and "Abort", whatever the language of the desktop; GTK's own
+// OK button is renamed by many of its translations. The tests run under such locales too (see
+// CMakeLists.txt), which must then be in effect.
+TEST_F(ErrorDialog, ButtonsReadOkAndAbortWhateverTheLocale) {
+    const std::string locale = std::setlocale(LC_MESSAGES, nullptr);
+    if (const char* wanted = std::getenv("LC_ALL")) {
+        ASSERT_EQ(locale, wanted) << "the locale is not available (LOCPATH)";
+    }
+    GtkStockItem gtksOwn{};
+    ASSERT_TRUE(gtk_stock_lookup(GTK_STOCK_OK, &gtksOwn));
+    const std::string language = locale.substr(0, locale.find('_'));
+    if (language == "fr" || language == "tr" || language == "es") {
+        EXPECT_STRNE(gtksOwn.label, "_OK") << "GTK's translation for " << locale << " is not used";
+    }
+    RecordProperty("gtk_ok_label", gtksOwn.label);
+
+    const SeenDialog dialog = calculateWith("abc", DialogAnswer::PressEnter);
+    ASSERT_TRUE(dialog.shown);
+    EXPECT_EQ(dialog.okText, "OK");
+    EXPECT_EQ(dialog.abortLabel, "Abort");
+    EXPECT_EQ(dialog.text,
+              "\"abc\" is an invalid float.\n\nPress OK to ignore and risk data corruption.\n"
+              "Press Abort to kill the program.");
 }
 
 TEST_F(ErrorDialog, IsModalCentredAndKeptAboveTheWindow) {

@@ -1,10 +1,11 @@
 // Form1 as users see it on their desktops: under a theme (chosen by the GTK2_RC_FILES that the
 // test is started with, see CMakeLists.txt) and at a screen resolution (the test's parameter).
 // Whatever the condition, the window opens at its place, every place and size is the design's
-// grown by dpi/96, every text is drawn whole, apart from the others and readable, a calculation
-// works and the program ends with status 0.
+// grown by dpi/96, every text is drawn whole, apart from the others and readable, the checked fuel
+// box stands out from the unchecked ones, a calculation works and the program ends with status 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -28,6 +29,9 @@ constexpr int kClientHeight = 570;
 constexpr int kLeftOnScreen = 150;
 constexpr int kTopOnScreen = 143;
 constexpr double kLeastContrast = 4.5;  // WCAG 2, level AA
+// What tells a state of a control apart, such as checked from unchecked (WCAG 2.1, 1.4.11).
+constexpr double kLeastStateContrast = 3.0;
+const GdkColor kSkyBlue{0, 166 * 257, 202 * 257, 240 * 257};
 
 bool contains(const GdkRectangle& outer, const GdkRectangle& inner) {
     return inner.x >= outer.x && inner.y >= outer.y &&
@@ -103,6 +107,12 @@ guitest::TextContrast contrastOf(GdkPixbuf* screenshot, const GdkRectangle& ink,
     return guitest::measureTextContrast(screenshot, area);
 }
 
+std::string ratioText(double ratio) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f:1", ratio);
+    return text;
+}
+
 // The least contrast seen among some texts, and where.
 struct Lowest {
     double ratio = 21.0;
@@ -116,11 +126,7 @@ struct Lowest {
             where = text;
         }
     }
-    std::string said() const {
-        char ratioText[16];
-        std::snprintf(ratioText, sizeof ratioText, "%.2f:1", ratio);
-        return std::string(ratioText) + " " + where;
-    }
+    std::string said() const { return ratioText(ratio) + " " + where; }
 };
 
 GdkPixbuf* screenshotOf(GtkWidget* window) {
@@ -128,6 +134,37 @@ GdkPixbuf* screenshotOf(GtkWidget* window) {
     gtk_widget_get_allocation(window, &size);
     return gdk_pixbuf_get_from_drawable(nullptr, gtk_widget_get_window(window), nullptr, 0, 0, 0, 0,
                                         size.width, size.height);
+}
+
+// The part of a check box left of its caption, in the coordinates of the window that draws it:
+// the indicator and the spacing around it.
+GdkRectangle indicatorArea(GtkWidget* checkBox) {
+    const GdkRectangle box = allocationOf(checkBox);
+    const GdkRectangle caption = allocationOf(gtk_bin_get_child(GTK_BIN(checkBox)));
+    return {box.x, box.y, caption.x - box.x, box.height};
+}
+
+// How far a checked check box stands out from an unchecked one under the theme, as the theme
+// draws a plain check button on the form's sky blue.
+double themesOwnStateContrast() {
+    GtkWidget* window = gtk_offscreen_window_new();
+    gtk_widget_modify_bg(window, GTK_STATE_NORMAL, &kSkyBlue);
+    GtkWidget* column = gtk_vbox_new(FALSE, 0);
+    GtkWidget* checked = gtk_check_button_new_with_label("Heizoel EL");
+    GtkWidget* unchecked = gtk_check_button_new_with_label("Erdgas");
+    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(checked), TRUE);
+    gtk_box_pack_start(GTK_BOX(column), checked, FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(column), unchecked, FALSE, FALSE, 0);
+    gtk_container_add(GTK_CONTAINER(window), column);
+    gtk_widget_show_all(window);
+    gdk_window_process_all_updates();
+    guitest::processEvents();
+    GdkPixbuf* drawn = gtk_offscreen_window_get_pixbuf(GTK_OFFSCREEN_WINDOW(window));
+    const double contrast =
+        guitest::differenceContrast(drawn, indicatorArea(checked), drawn, indicatorArea(unchecked));
+    g_object_unref(drawn);
+    gtk_widget_destroy(window);
+    return contrast;
 }
 
 void collectLabels(GtkWidget* widget, gpointer labels) {
@@ -162,11 +199,13 @@ protected:
     void checkPlacesAndSizes(GtkWidget* window);
     void checkFontSizes(GtkWidget* window);
     void checkTexts(GtkWidget* window);
+    void checkCheckedBoxStandsOut(GtkWidget* window);
     void checkErrorDialog(GtkWidget* window);
 
     Lowest onTheForm_;
     Lowest onThemeFaces_;
     Lowest inTheDialog_;
+    std::string checkedBox_ = "-";
 
     bool checked_ = false;
 };
@@ -270,6 +309,31 @@ void WindowUnder::checkTexts(GtkWidget* window) {
     g_object_unref(screenshot);
 }
 
+// Which fuel is checked must be plain to see: the checked box against an unchecked one, where
+// the theme draws their indicators, stands out as much as a state must, or at least as much as
+// under the theme a plain check button's does on the same sky blue.
+void WindowUnder::checkCheckedBoxStandsOut(GtkWidget* window) {
+    GtkWidget* checked = guitest::findWidget(window, "CheckBox1");
+    GtkWidget* unchecked = guitest::findWidget(window, "CheckBox2");
+    ASSERT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(checked)));
+    ASSERT_FALSE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(unchecked)));
+    const GdkRectangle checkedArea = indicatorArea(checked);
+    const GdkRectangle uncheckedArea = indicatorArea(unchecked);
+    // Drawn alike but for their state.
+    ASSERT_EQ(checkedArea.width, uncheckedArea.width);
+    ASSERT_EQ(checkedArea.height, uncheckedArea.height);
+    GdkPixbuf* screenshot = screenshotOf(window);
+    ASSERT_NE(screenshot, nullptr);
+    const double contrast =
+        guitest::differenceContrast(screenshot, checkedArea, screenshot, uncheckedArea);
+    g_object_unref(screenshot);
+    const double themesOwn = themesOwnStateContrast();
+    EXPECT_GE(contrast, std::min(kLeastStateContrast, themesOwn))
+        << "checked against unchecked " << ratioText(contrast) << ", a plain check button "
+        << ratioText(themesOwn);
+    checkedBox_ = ratioText(contrast) + " (a plain check button " + ratioText(themesOwn) + ")";
+}
+
 // The error dialog is the toolkit's own, themed through and through; its texts must be readable
 // all the same.
 void WindowUnder::checkErrorDialog(GtkWidget* window) {
@@ -368,12 +432,15 @@ void WindowUnder::checkTheWindow() {
     checkPlacesAndSizes(window);
     checkFontSizes(window);
     checkTexts(window);
+    checkCheckedBoxStandsOut(window);
     checkErrorDialog(window);
     const std::string lowest = "on the form " + onTheForm_.said() + ", on theme faces " +
                                onThemeFaces_.said() + ", in the error dialog " +
                                inTheDialog_.said();
     std::printf("lowest contrast: %s\n", lowest.c_str());
     RecordProperty("lowest_contrast", lowest);
+    std::printf("checked box against unchecked: %s\n", checkedBox_.c_str());
+    RecordProperty("checked_box_contrast", checkedBox_);
 }
 
 gboolean checkThenQuit(gpointer test) {

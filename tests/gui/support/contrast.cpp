@@ -52,4 +52,20 @@ TextContrast measureTextContrast(GdkPixbuf* screenshot, const GdkRectangle& area
     return measured;
 }
 
+double differenceContrast(GdkPixbuf* first, const GdkRectangle& firstArea, GdkPixbuf* second,
+                          const GdkRectangle& secondArea) {
+    if (firstArea.width != secondArea.width || firstArea.height != secondArea.height) {
+        return 1.0;
+    }
+    double highest = 1.0;
+    for (int y = 0; y < firstArea.height; ++y) {
+        for (int x = 0; x < firstArea.width; ++x) {
+            highest =
+                std::max(highest, contrastRatio(rgbAt(first, firstArea.x + x, firstArea.y + y),
+                                                rgbAt(second, secondArea.x + x, secondArea.y + y)));
+        }
+    }
+    return highest;
+}
+
 }  // namespace guitest

@@ -23,4 +23,10 @@ struct TextContrast {
 // lie between the two, so this never makes a text look more readable than it is drawn.
 TextContrast measureTextContrast(GdkPixbuf* screenshot, const GdkRectangle& area);
 
+// How far one drawing stands out from another of the same size, such as a checked check box's
+// indicator from an unchecked one: the highest contrast ratio between the pixels at one place of
+// the two areas. 1 when they are drawn alike, or when their sizes differ.
+double differenceContrast(GdkPixbuf* first, const GdkRectangle& firstArea, GdkPixbuf* second,
+                          const GdkRectangle& secondArea);
+
 }  // namespace guitest

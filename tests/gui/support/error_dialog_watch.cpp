@@ -65,9 +65,15 @@ void read(GtkWidget* dialog, SeenDialog& seen) {
     GtkWidget* abort = findWidget(dialog, "AbortButton");
     if (ok != nullptr) {
         seen.okButton = screenFrame(ok);
-        seen.okStock = gtk_button_get_use_stock(GTK_BUTTON(ok)) != FALSE
-                           ? orEmpty(gtk_button_get_label(GTK_BUTTON(ok)))
-                           : std::string();
+        // As shown: a label's text leaves out the underline of the access key.
+        GtkWidget* text = findWidgetOfType(ok, GTK_TYPE_LABEL);
+        seen.okText = text == nullptr ? "(no label)" : gtk_label_get_text(GTK_LABEL(text));
+        GtkWidget* image = gtk_button_get_image(GTK_BUTTON(ok));
+        if (image != nullptr && GTK_IS_IMAGE(image)) {
+            gchar* stock = nullptr;
+            gtk_image_get_stock(GTK_IMAGE(image), &stock, nullptr);
+            seen.okIcon = orEmpty(stock);
+        }
         seen.okIsDefault = gtk_widget_has_default(ok) != FALSE;
         seen.okHasFocus = gtk_window_get_focus(GTK_WINDOW(dialog)) == ok;
     }

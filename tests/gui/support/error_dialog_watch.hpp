@@ -22,7 +22,8 @@ struct SeenDialog {
     GdkRectangle frame{};                   // the dialog on the screen
     GdkRectangle okButton{};
     GdkRectangle abortButton{};
-    std::string okStock;
+    std::string okText;  // as shown
+    std::string okIcon;  // stock id of its image, shown where the desktop shows button icons
     bool okIsDefault = false;
     bool okHasFocus = false;  // the dialog's focus widget, whether the dialog is active or not
     std::string abortLabel;
