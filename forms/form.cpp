@@ -102,36 +102,25 @@ void Form::load(std::string_view description) {
 }
 
 GtkWidget* Form::control(std::string_view name) const {
-    GObject* object =
-        builder_ == nullptr ? nullptr : gtk_builder_get_object(builder_, std::string(name).c_str());
-    if (object == nullptr || !GTK_IS_WIDGET(object)) {
-        throw DescriptionError("the form has no control named " + std::string(name));
-    }
-    return GTK_WIDGET(object);
+    return control(name, GTK_TYPE_WIDGET, "a control");
 }
 
 GtkEntry* Form::edit(std::string_view name) const {
-    GtkWidget* widget = control(name);
-    if (!GTK_IS_ENTRY(widget)) {
-        throw DescriptionError(std::string(name) + " is not an entry");
-    }
-    return GTK_ENTRY(widget);
+    return GTK_ENTRY(control(name, GTK_TYPE_ENTRY, "an entry"));
 }
 
 GtkLabel* Form::label(std::string_view name) const {
-    GtkWidget* widget = control(name);
-    if (!GTK_IS_LABEL(widget)) {
-        throw DescriptionError(std::string(name) + " is not a label");
-    }
-    return GTK_LABEL(widget);
+    return GTK_LABEL(control(name, GTK_TYPE_LABEL, "a label"));
 }
 
 GtkToggleButton* Form::checkBox(std::string_view name) const {
-    GtkWidget* widget = control(name);
-    if (!GTK_IS_CHECK_BUTTON(widget)) {
-        throw DescriptionError(std::string(name) + " is not a check box");
-    }
-    return GTK_TOGGLE_BUTTON(widget);
+    return GTK_TOGGLE_BUTTON(control(name, GTK_TYPE_CHECK_BUTTON, "a check box"));
+}
+
+// A fault is named after the form, as a table's fault is named after the table.
+GtkWidget* Form::control(std::string_view name, GType type, std::string_view kind) const {
+    const std::string formName = window_ == nullptr ? "form" : objectName(G_OBJECT(window_));
+    return controlNamed(builder_, std::string(name), formName, type, kind);
 }
 
 void Form::show() {

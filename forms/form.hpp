@@ -25,7 +25,8 @@ public:
 
     GtkWindow* window() const { return window_; }
 
-    // The control of that name and kind; DescriptionError when the description has none.
+    // The control of that name and kind (builder_objects.hpp); DescriptionError when the
+    // description has none.
     GtkWidget* control(std::string_view name) const;
     GtkEntry* edit(std::string_view name) const;
     GtkLabel* label(std::string_view name) const;
@@ -41,6 +42,7 @@ protected:
     virtual std::function<void()> handler(std::string_view name);
 
 private:
+    GtkWidget* control(std::string_view name, GType type, std::string_view kind) const;
     void release();
 
     GtkBuilder* builder_ = nullptr;

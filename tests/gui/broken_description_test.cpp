@@ -83,6 +83,8 @@ TEST(BrokenDescription, EachFaultStopsTheStartWithItsReason) {
          "ControlFonts: no font named \"B\" for Button2"},
         {"tab stop of an unknown control", "<col id=\"0\">CheckBox4</col><col id=\"1\">10</col>",
          "<col id=\"0\">CheckBox5</col><col id=\"1\">10</col>", "TabOrder: no control named"},
+        {"tab stop of the window itself", "<col id=\"0\">CheckBox4</col><col id=\"1\">10</col>",
+         "<col id=\"0\">Form1</col><col id=\"1\">10</col>", "TabOrder: Form1 is in no container"},
         {"unknown class", "class=\"GtkEntry\"", "class=\"GtkEdit\"", "GtkEdit"},
         {"unknown property", "<property name=\"width-request\">144</property>",
          "<property name=\"widht-request\">144</property>",
