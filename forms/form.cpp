@@ -84,6 +84,7 @@ void Form::load(std::string_view description) {
     try {
         build(builder_, description);
         window_ = findFormWindow(builder_);
+        bindControls();
         const double scale = screenScale(GTK_WIDGET(window_));
         scaleToScreen(builder_, scale);
         scaleCheckIndicators(builder_, scale);

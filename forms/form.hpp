@@ -41,6 +41,11 @@ protected:
     // The handler that the description names so, bound to this form; empty when there is none.
     virtual std::function<void()> handler(std::string_view name);
 
+    // Takes the controls that the form class works with (edit(), label(), checkBox()), once,
+    // right after the description is built: a control that the class names and the description
+    // lacks, or has of another kind, stops the start as any other fault of the description does.
+    virtual void bindControls() {}
+
 private:
     GtkWidget* control(std::string_view name, GType type, std::string_view kind) const;
     void release();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtk/gtk.h>
+
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -25,13 +28,28 @@ public:
 
 protected:
     std::function<void()> handler(std::string_view name) override;
+    void bindControls() override;
 
 private:
-    double readEdit(std::string_view name) const;
+    // The controls of one fuel: its check box and the labels of its results.
+    struct FuelRow {
+        GtkToggleButton* checkBox;
+        GtkLabel* loss;
+        GtkLabel* efficiency;
+    };
+
     bool isChecked(std::uint8_t fuel) const;
     std::uint8_t checkedFuel() const;
     void chooseFuel(std::uint8_t fuel);
     void showResult(std::uint8_t fuel, const calc::Loss& result);
+
+    // The controls the handlers work with, bound when the form is built.
+    GtkEntry* Edit1 = nullptr;                          // CO %
+    GtkEntry* Edit2 = nullptr;                          // CO2 %
+    GtkEntry* Edit3 = nullptr;                          // O2 %
+    GtkEntry* Edit4 = nullptr;                          // flue gas °C
+    GtkEntry* Edit5 = nullptr;                          // supply air °C
+    std::array<FuelRow, calc::kFuelSlots> fuelRows_{};  // by fuel number, as the fuel table
 };
 
 }  // namespace window
