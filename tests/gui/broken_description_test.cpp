@@ -46,10 +46,11 @@ int toplevels() {
     return count;
 }
 
-// Why Form1 cannot be created, or "(created)".
-std::string startFailure(forms::Application& app, std::string_view className) {
+// Why Form1 cannot be created from that description, or "(created)".
+std::string startFailure(forms::Application& app, const std::string& description) {
     try {
-        app.createForm(className);
+        app.createMainForm<window::TForm1>(
+            [&description] { return std::string_view(description); });
     } catch (const forms::DescriptionError& error) {
         return error.what();
     }
@@ -106,10 +107,9 @@ TEST(BrokenDescription, EachFaultStopsTheStartWithItsReason) {
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.what);
         const auto app = guitest::makeApplication();
-        app->registerClass<window::TForm1>(
-            "TForm1", [text = withFault(fault)] { return std::string_view(text); });
+        const std::string description = withFault(fault);
         const int before = toplevels();
-        EXPECT_THAT(startFailure(*app, "TForm1"), HasSubstr(fault.message));
+        EXPECT_THAT(startFailure(*app, description), HasSubstr(fault.message));
         EXPECT_EQ(toplevels(), before) << "a half-built window is left";
         EXPECT_EQ(visibleToplevels(), 0);
     }
@@ -118,27 +118,32 @@ TEST(BrokenDescription, EachFaultStopsTheStartWithItsReason) {
 // What main() does with such a fault: the reason on stderr, status 1, no event loop.
 TEST(BrokenDescription, RunNamesTheReasonAndReturnsOne) {
     const auto app = guitest::makeApplication();
-    app->registerClass<window::TForm1>("TForm1", [] {
-        static const std::string text =
-            withFault({"", "handler=\"Button2Click\"", "handler=\"Button2Clicked\"", ""});
-        return std::string_view(text);
-    });
+    const std::string description =
+        withFault({"", "handler=\"Button2Click\"", "handler=\"Button2Clicked\"", ""});
     guitest::CapturedStream errors;
-    EXPECT_EQ(app->run("TForm1", errors.file()), 1);
+    EXPECT_EQ(app->run<window::TForm1>([&description] { return std::string_view(description); },
+                                       errors.file()),
+              1);
     EXPECT_EQ(errors.text(),
               "window_tests: no handler named \"Button2Clicked\" for \"clicked\" of Button2\n");
 }
 
 TEST(BrokenDescription, MissingOrEmptyDescriptionStopsTheStart) {
+    const struct {
+        const char* what;
+        forms::Application::DescriptionSource description;
+    } cases[] = {
+        {"empty", [] { return std::string_view(); }},
+        {"missing",
+         []() -> std::string_view {
+             throw forms::DescriptionError("the description of Form1 is missing");
+         }},
+    };
     const auto app = guitest::makeApplication();
-    app->registerClass<window::TForm1>("TEmpty", [] { return std::string_view(); });
-    app->registerClass<window::TForm1>("TMissing", []() -> std::string_view {
-        throw forms::DescriptionError("the description of Form1 is missing");
-    });
-    for (const char* className : {"TEmpty", "TMissing", "TUnregistered"}) {
-        SCOPED_TRACE(className);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         guitest::CapturedStream errors;
-        EXPECT_EQ(app->run(className, errors.file()), 1);
+        EXPECT_EQ(app->run<window::TForm1>(c.description, errors.file()), 1);
         EXPECT_THAT(errors.text(), ::testing::MatchesRegex("window_tests: .+\n"));
     }
 }

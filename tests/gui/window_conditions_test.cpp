@@ -387,7 +387,7 @@ TEST_P(WindowUnder, OpensAtScaleWithEveryTextWholeApartAndReadableAndCalculates)
     // Out of the way: a pointer over a control would draw it highlighted.
     gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), 0, 0);
     g_idle_add(checkThenQuit, this);
-    EXPECT_EQ(app->run("TForm1", stderr), 0);
+    EXPECT_EQ(guitest::runForm1(*app, stderr), 0);
     EXPECT_TRUE(checked_) << "the event loop never ran";
 }
 

@@ -183,7 +183,7 @@ protected:
     }
 
     GtkWidget* showForm1() {
-        forms::Form& form = app_->createForm("TForm1");
+        forms::Form& form = guitest::createForm1(*app_);
         form.show();
         GtkWidget* window = GTK_WIDGET(form.window());
         EXPECT_TRUE(guitest::waitUntil([window] {

@@ -26,13 +26,20 @@ void setScreenResolution(int dotsPerInch) {
 std::unique_ptr<forms::Application> makeApplication(int dotsPerInch) {
     auto app = std::make_unique<forms::Application>(testArgc(), testArgv());
     setScreenResolution(dotsPerInch);
-    app->registerClass<window::TForm1>("TForm1", window::form1Description);
     return app;
+}
+
+window::TForm1& createForm1(forms::Application& app) {
+    return app.createMainForm<window::TForm1>(window::form1Description);
+}
+
+int runForm1(forms::Application& app, std::FILE* errors) {
+    return app.run<window::TForm1>(window::form1Description, errors);
 }
 
 void Form1Test::SetUp() {
     app_ = makeApplication();
-    form_ = &dynamic_cast<window::TForm1&>(app_->createForm("TForm1"));
+    form_ = &createForm1(*app_);
     form_->show();
     GtkWidget* window = GTK_WIDGET(form_->window());
     ASSERT_TRUE(waitUntil([window] {
