@@ -9,10 +9,16 @@
 
 #include "forms/callback_guard.hpp"
 #include "forms/error_dialog.hpp"
-#include "forms/error_text.hpp"
-#include "forms/program_title.hpp"
 
 namespace forms {
+
+std::string programTitle(std::string_view programName) {
+    const std::size_t dot = programName.rfind('.');
+    if (dot != std::string_view::npos && dot > 0) {
+        programName = programName.substr(0, dot);
+    }
+    return std::string(programName);
+}
 
 Application::Application(int& argc, char**& argv) {
     gtk_init(&argc, &argv);
