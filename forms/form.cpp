@@ -59,6 +59,8 @@ gboolean closeRequested(GtkWidget* /*window*/, GdkEvent* /*event*/, gpointer for
 
 }  // namespace
 
+Form::Form(HandlerLookup handlers) : handlers_(std::move(handlers)) {}
+
 Form::~Form() {
     release();
 }
@@ -93,7 +95,7 @@ void Form::load(std::string_view description) {
         applyFormFontColour(builder_, window_);
         applyTabOrder(builder_);
         nameAccessiblesByLabels(builder_);
-        connectSignals(builder_, [this](std::string_view name) { return handler(name); });
+        connectSignals(builder_, handlers_);
     } catch (...) {
         release();
         throw;
@@ -137,10 +139,6 @@ void Form::close() {
 
 void Form::setCloseAction(std::function<void()> action) {
     closeAction_ = std::move(action);
-}
-
-std::function<void()> Form::handler(std::string_view /*name*/) {
-    return {};
 }
 
 }  // namespace forms

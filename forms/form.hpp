@@ -5,6 +5,8 @@
 #include <functional>
 #include <string_view>
 
+#include "forms/signal_wiring.hpp"
+
 namespace forms {
 
 // A window built from its description (a GtkBuilder document whose toplevel is a FormsForm, see
@@ -14,7 +16,6 @@ namespace forms {
 // (tab_order.hpp).
 class Form {
 public:
-    Form() = default;
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -38,8 +39,8 @@ public:
     void setCloseAction(std::function<void()> action);
 
 protected:
-    // The handler that the description names so, bound to this form; empty when there is none.
-    virtual std::function<void()> handler(std::string_view name);
+    // A form class hands over its handlers, which the description names (signal_wiring.hpp).
+    explicit Form(HandlerLookup handlers);
 
     // Takes the controls that the form class works with (edit(), label(), checkBox()), once,
     // right after the description is built: a control that the class names and the description
@@ -50,6 +51,7 @@ private:
     GtkWidget* control(std::string_view name, GType type, std::string_view kind) const;
     void release();
 
+    HandlerLookup handlers_;
     GtkBuilder* builder_ = nullptr;
     GtkWindow* window_ = nullptr;
     std::function<void()> closeAction_;

@@ -2,10 +2,11 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "calc/flue_gas.hpp"
 #include "calc/number_text.hpp"
-#include "forms/handler_table.hpp"
+#include "forms/signal_wiring.hpp"
 
 namespace window {
 
@@ -48,9 +49,7 @@ double readEdit(GtkEntry* edit) {
 
 }  // namespace
 
-std::function<void()> TForm1::handler(std::string_view name) {
-    return forms::bindHandler<TForm1>(*this, kHandlers, name);
-}
+TForm1::TForm1() : Form(forms::handlersOf(*this, kHandlers)) {}
 
 void TForm1::bindControls() {
     Edit1 = edit("Edit1");

@@ -4,8 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <string_view>
 
 #include "calc/flue_gas.hpp"
 #include "forms/form.hpp"
@@ -18,6 +16,8 @@ extern std::uint8_t INDEX;
 // The calculator window. Its behaviour is its event handlers, wired by name in Form1.ui.
 class TForm1 : public forms::Form {
 public:
+    TForm1();
+
     void Form1Create();
     void Button1Click();
     void Button2Click();
@@ -27,7 +27,6 @@ public:
     void CheckBox4Change();
 
 protected:
-    std::function<void()> handler(std::string_view name) override;
     void bindControls() override;
 
 private:
