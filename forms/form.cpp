@@ -40,6 +40,11 @@ void build(GtkBuilder* builder, std::string_view description) {
     if (description.empty()) {
         throw DescriptionError("form description: empty");
     }
+    // The toolkit reads its theme (gtkrc files, theme engines, the modules a theme asks for) when
+    // the first widget is made. Reading it now, before the log collects, lets its complaints take
+    // GLib's usual path: a theme without its engine is the desktop's matter, not a fault of the
+    // description.
+    gtk_settings_get_default();
     const BuilderLog log;
     GError* error = nullptr;
     if (gtk_builder_add_from_string(builder, description.data(), description.size(), &error) == 0) {
