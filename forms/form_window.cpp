@@ -7,9 +7,9 @@ struct FormWindow {
     GtkWindow window;
     gint left;
     gint top;
-    GdkColor color;
-    GdkColor fontColor;
-    gboolean hasFontColor;
+    GdkColor colour;
+    GdkColor fontColour;
+    gboolean hasFontColour;
     GdkWMDecoration decorations;
     GdkWMFunction functions;
     gboolean hasDecorations;
@@ -20,7 +20,7 @@ struct FormWindowClass {
     GtkWindowClass windowClass;
 };
 
-enum Property : guint { kLeft = 1, kTop, kColor, kFontColor, kDecorations, kFunctions };
+enum Property : guint { kLeft = 1, kTop, kColour, kFontColour, kDecorations, kFunctions };
 
 GtkWidgetClass* parentClass = nullptr;
 guint createSignal = 0;
@@ -56,18 +56,18 @@ void setProperty(GObject* object, guint id, const GValue* value, GParamSpec* psp
             (id == kLeft ? form->left : form->top) = g_value_get_int(value);
             gtk_window_move(GTK_WINDOW(object), form->left, form->top);
             break;
-        case kColor:
-            if (const auto* color = static_cast<const GdkColor*>(g_value_get_boxed(value))) {
-                form->color = *color;
-                gtk_widget_modify_bg(GTK_WIDGET(object), GTK_STATE_NORMAL, color);
+        case kColour:
+            if (const auto* colour = static_cast<const GdkColor*>(g_value_get_boxed(value))) {
+                form->colour = *colour;
+                gtk_widget_modify_bg(GTK_WIDGET(object), GTK_STATE_NORMAL, colour);
             }
             break;
-        case kFontColor:
+        case kFontColour:
             // Kept for the form's texts, which take it when they are built (design_colours.hpp).
-            if (const auto* color = static_cast<const GdkColor*>(g_value_get_boxed(value))) {
-                form->fontColor = *color;
+            if (const auto* colour = static_cast<const GdkColor*>(g_value_get_boxed(value))) {
+                form->fontColour = *colour;
             }
-            form->hasFontColor = g_value_get_boxed(value) != nullptr ? TRUE : FALSE;
+            form->hasFontColour = g_value_get_boxed(value) != nullptr ? TRUE : FALSE;
             break;
         case kDecorations:
             form->decorations = static_cast<GdkWMDecoration>(g_value_get_flags(value));
@@ -93,11 +93,11 @@ void getProperty(GObject* object, guint id, GValue* value, GParamSpec* pspec) {
         case kTop:
             g_value_set_int(value, form->top);
             break;
-        case kColor:
-            g_value_set_boxed(value, &form->color);
+        case kColour:
+            g_value_set_boxed(value, &form->colour);
             break;
-        case kFontColor:
-            g_value_set_boxed(value, form->hasFontColor != FALSE ? &form->fontColor : nullptr);
+        case kFontColour:
+            g_value_set_boxed(value, form->hasFontColour != FALSE ? &form->fontColour : nullptr);
             break;
         case kDecorations:
             g_value_set_flags(value, form->decorations);
@@ -125,10 +125,10 @@ void classInit(gpointer klass, gpointer /*data*/) {
         objectClass, kTop,
         g_param_spec_int("top", "Top", "Top edge on the screen", G_MININT, G_MAXINT, 0, readWrite));
     g_object_class_install_property(
-        objectClass, kColor,
-        g_param_spec_boxed("color", "Color", "Background colour", GDK_TYPE_COLOR, readWrite));
+        objectClass, kColour,
+        g_param_spec_boxed("color", "Colour", "Background colour", GDK_TYPE_COLOR, readWrite));
     g_object_class_install_property(
-        objectClass, kFontColor,
+        objectClass, kFontColour,
         g_param_spec_boxed("font-color", "Font colour", "Colour of the texts on the background",
                            GDK_TYPE_COLOR, readWrite));
     g_object_class_install_property(

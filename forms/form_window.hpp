@@ -11,6 +11,7 @@ namespace forms {
 //   font-color   colour of the texts drawn on that background (design_colours.hpp)
 //   decorations  GdkWMDecoration flags asked of the window manager, e.g. "border|title|minimize"
 //   functions    GdkWMFunction flags asked of the window manager, e.g. "move|minimize|close"
+// The property names are spelt as GTK spells its own ("cursor-color"), the code says colour.
 GType formWindowType();
 
 void emitCreate(GtkWindow* form);
