@@ -340,10 +340,7 @@ void WindowUnder::checkTheWindow() {
     checked_ = true;
     GtkWidget* window = guitest::findToplevel("Form1");
     ASSERT_NE(window, nullptr) << "the window did not open";
-    ASSERT_TRUE(guitest::waitUntil([window] {
-        GdkWindow* gdkWindow = gtk_widget_get_window(window);
-        return gdkWindow != nullptr && gdk_window_is_viewable(gdkWindow) != FALSE;
-    }));
+    ASSERT_TRUE(guitest::waitUntil([window] { return guitest::isViewable(window); }));
     GdkScreen* screen = gtk_widget_get_screen(window);
     ASSERT_GE(gdk_screen_get_width(screen), kLeftOnScreen + scaled(kClientWidth));
     ASSERT_GE(gdk_screen_get_height(screen), kTopOnScreen + scaled(kClientHeight))

@@ -1,6 +1,7 @@
 #include "tests/gui/support/form1_fixture.hpp"
 
 #include "tests/gui/support/events.hpp"
+#include "tests/gui/support/widgets.hpp"
 #include "window/form1_description.hpp"
 
 namespace guitest {
@@ -37,15 +38,16 @@ int runForm1(forms::Application& app, std::FILE* errors) {
     return app.run<window::TForm1>(window::form1Description, errors);
 }
 
+bool showAndWait(forms::Form& form) {
+    form.show();
+    GtkWidget* window = GTK_WIDGET(form.window());
+    return waitUntil([window] { return isViewable(window); });
+}
+
 void Form1Test::SetUp() {
     app_ = makeApplication();
     form_ = &createForm1(*app_);
-    form_->show();
-    GtkWidget* window = GTK_WIDGET(form_->window());
-    ASSERT_TRUE(waitUntil([window] {
-        GdkWindow* gdkWindow = gtk_widget_get_window(window);
-        return gdkWindow != nullptr && gdk_window_is_viewable(gdkWindow) != FALSE;
-    }));
+    ASSERT_TRUE(showAndWait(*form_));
     gdk_window_process_all_updates();
     processEvents();
 }

@@ -27,6 +27,9 @@ std::unique_ptr<forms::Application> makeApplication(int dotsPerInch = 96);
 // Form1 built as main() builds it, from its embedded description, as the application's main form.
 window::TForm1& createForm1(forms::Application& app);
 
+// Shows a form and waits until it is on the screen; false when it does not get there.
+bool showAndWait(forms::Form& form);
+
 // What main() does: builds Form1, shows it and runs the event loop until it closes.
 int runForm1(forms::Application& app, std::FILE* errors);
 
