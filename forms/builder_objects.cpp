@@ -10,7 +10,7 @@ GtkWidget* controlNamed(GtkBuilder* builder, const std::string& name, std::strin
     if (object == nullptr || !GTK_IS_WIDGET(object)) {
         throw DescriptionError(std::string(namedIn) + ": no control named " + name);
     }
-    if (!G_TYPE_CHECK_INSTANCE_TYPE(object, type)) {
+    if (type != GTK_TYPE_WIDGET && !G_TYPE_CHECK_INSTANCE_TYPE(object, type)) {
         throw DescriptionError(name + " is not " + std::string(kind));
     }
     return GTK_WIDGET(object);

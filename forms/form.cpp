@@ -91,6 +91,7 @@ void Form::load(std::string_view description) {
     try {
         build(builder_, description);
         window_ = findFormWindow(builder_);
+        name_ = objectName(G_OBJECT(window_));
         bindControls();
         const double scale = screenScale(GTK_WIDGET(window_));
         scaleToScreen(builder_, scale);
@@ -125,10 +126,8 @@ GtkToggleButton* Form::checkBox(std::string_view name) const {
     return GTK_TOGGLE_BUTTON(control(name, GTK_TYPE_CHECK_BUTTON, "a check box"));
 }
 
-// A fault is named after the form, as a table's fault is named after the table.
 GtkWidget* Form::control(std::string_view name, GType type, std::string_view kind) const {
-    const std::string formName = window_ == nullptr ? "form" : objectName(G_OBJECT(window_));
-    return controlNamed(builder_, std::string(name), formName, type, kind);
+    return controlNamed(builder_, std::string(name), name_, type, kind);
 }
 
 void Form::show() {

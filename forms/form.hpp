@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "forms/signal_wiring.hpp"
@@ -60,6 +61,7 @@ private:
     HandlerLookup handlers_;
     GtkBuilder* builder_ = nullptr;
     GtkWindow* window_ = nullptr;
+    std::string name_ = "form";  // the window's id, which names the form's faults as a table's
     std::function<void()> closeAction_;
 };
 
