@@ -30,7 +30,7 @@ GtkWindow* findFormWindow(GtkBuilder* builder) {
         }
     });
     if (count != 1) {
-        throw DescriptionError("a form description must hold exactly one FormsForm, not " +
+        throw DescriptionError("a form description must hold exactly one FormWindow, not " +
                                std::to_string(count));
     }
     return found;

@@ -10,7 +10,7 @@
 
 namespace forms {
 
-// A window built from its description (a GtkBuilder document whose toplevel is a FormsForm, see
+// A window built from its description (a GtkBuilder document whose toplevel is a FormWindow, see
 // form_window.hpp). A form class derives from Form, hands it a table of its event handlers,
 // which the description wires to the controls by name (signal_wiring.hpp), and takes the
 // controls it works with (bindControls()). Besides GtkBuilder's own elements a description may

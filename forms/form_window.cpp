@@ -154,7 +154,7 @@ void instanceInit(GTypeInstance* instance, gpointer /*klass*/) {
 
 GType formWindowType() {
     static const GType type = g_type_register_static_simple(
-        GTK_TYPE_WINDOW, "FormsForm", sizeof(FormWindowClass), classInit, sizeof(FormWindow),
+        GTK_TYPE_WINDOW, "FormWindow", sizeof(FormWindowClass), classInit, sizeof(FormWindow),
         instanceInit, static_cast<GTypeFlags>(0));
     return type;
 }

@@ -4,7 +4,7 @@
 
 namespace forms {
 
-// The window class of form descriptions, "FormsForm": a GtkWindow with the settings a form needs
+// The window class of form descriptions, "FormWindow": a GtkWindow with the settings a form needs
 // that GtkWindow has no property for, and a "create" signal that the form emits once it is built.
 //   left, top    position on the screen
 //   color        background colour (a GdkColor such as "#a6caf0")

@@ -100,7 +100,7 @@ TEST(BrokenDescription, EachFaultStopsTheStartWithItsReason) {
          "form description: Unknown property: GtkCheckButton.widht-request"},
         {"property value", "<property name=\"resizable\">False</property>",
          "<property name=\"resizable\">Maybe</property>", "form description: "},
-        {"no form window", "<object class=\"FormsForm\" id=\"Form1\">",
+        {"no form window", "<object class=\"FormWindow\" id=\"Form1\">",
          "<object class=\"GtkWindow\" id=\"Form1\">",
          "form description: Unknown property: GtkWindow.left"},
     };
