@@ -30,16 +30,16 @@ FormWindow* asFormWindow(gpointer instance) {
 }
 
 // The window manager reads these hints from the X window, which exists only once realized.
-void applyHints(FormWindow* form) {
-    GdkWindow* window = gtk_widget_get_window(GTK_WIDGET(form));
+void applyHints(FormWindow* self) {
+    GdkWindow* window = gtk_widget_get_window(GTK_WIDGET(self));
     if (window == nullptr) {
         return;
     }
-    if (form->hasDecorations) {
-        gdk_window_set_decorations(window, form->decorations);
+    if (self->hasDecorations) {
+        gdk_window_set_decorations(window, self->decorations);
     }
-    if (form->hasFunctions) {
-        gdk_window_set_functions(window, form->functions);
+    if (self->hasFunctions) {
+        gdk_window_set_functions(window, self->functions);
     }
 }
 
@@ -49,35 +49,35 @@ void realize(GtkWidget* widget) {
 }
 
 void setProperty(GObject* object, guint id, const GValue* value, GParamSpec* pspec) {
-    FormWindow* form = asFormWindow(object);
+    FormWindow* self = asFormWindow(object);
     switch (id) {
         case kLeft:
         case kTop:
-            (id == kLeft ? form->left : form->top) = g_value_get_int(value);
-            gtk_window_move(GTK_WINDOW(object), form->left, form->top);
+            (id == kLeft ? self->left : self->top) = g_value_get_int(value);
+            gtk_window_move(GTK_WINDOW(object), self->left, self->top);
             break;
         case kColour:
             if (const auto* colour = static_cast<const GdkColor*>(g_value_get_boxed(value))) {
-                form->colour = *colour;
+                self->colour = *colour;
                 gtk_widget_modify_bg(GTK_WIDGET(object), GTK_STATE_NORMAL, colour);
             }
             break;
         case kFontColour:
             // Kept for the form's texts, which take it when they are built (design_colours.hpp).
             if (const auto* colour = static_cast<const GdkColor*>(g_value_get_boxed(value))) {
-                form->fontColour = *colour;
+                self->fontColour = *colour;
             }
-            form->hasFontColour = g_value_get_boxed(value) != nullptr ? TRUE : FALSE;
+            self->hasFontColour = g_value_get_boxed(value) != nullptr ? TRUE : FALSE;
             break;
         case kDecorations:
-            form->decorations = static_cast<GdkWMDecoration>(g_value_get_flags(value));
-            form->hasDecorations = TRUE;
-            applyHints(form);
+            self->decorations = static_cast<GdkWMDecoration>(g_value_get_flags(value));
+            self->hasDecorations = TRUE;
+            applyHints(self);
             break;
         case kFunctions:
-            form->functions = static_cast<GdkWMFunction>(g_value_get_flags(value));
-            form->hasFunctions = TRUE;
-            applyHints(form);
+            self->functions = static_cast<GdkWMFunction>(g_value_get_flags(value));
+            self->hasFunctions = TRUE;
+            applyHints(self);
             break;
         default:
             G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
@@ -85,25 +85,25 @@ void setProperty(GObject* object, guint id, const GValue* value, GParamSpec* psp
 }
 
 void getProperty(GObject* object, guint id, GValue* value, GParamSpec* pspec) {
-    const FormWindow* form = asFormWindow(object);
+    const FormWindow* self = asFormWindow(object);
     switch (id) {
         case kLeft:
-            g_value_set_int(value, form->left);
+            g_value_set_int(value, self->left);
             break;
         case kTop:
-            g_value_set_int(value, form->top);
+            g_value_set_int(value, self->top);
             break;
         case kColour:
-            g_value_set_boxed(value, &form->colour);
+            g_value_set_boxed(value, &self->colour);
             break;
         case kFontColour:
-            g_value_set_boxed(value, form->hasFontColour != FALSE ? &form->fontColour : nullptr);
+            g_value_set_boxed(value, self->hasFontColour != FALSE ? &self->fontColour : nullptr);
             break;
         case kDecorations:
-            g_value_set_flags(value, form->decorations);
+            g_value_set_flags(value, self->decorations);
             break;
         case kFunctions:
-            g_value_set_flags(value, form->functions);
+            g_value_set_flags(value, self->functions);
             break;
         default:
             G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
@@ -145,9 +145,9 @@ void classInit(gpointer klass, gpointer /*data*/) {
 }
 
 void instanceInit(GTypeInstance* instance, gpointer /*klass*/) {
-    FormWindow* form = asFormWindow(instance);
-    form->decorations = GDK_DECOR_ALL;
-    form->functions = GDK_FUNC_ALL;
+    FormWindow* self = asFormWindow(instance);
+    self->decorations = GDK_DECOR_ALL;
+    self->functions = GDK_FUNC_ALL;
 }
 
 }  // namespace
@@ -159,8 +159,8 @@ GType formWindowType() {
     return type;
 }
 
-void emitCreate(GtkWindow* form) {
-    g_signal_emit(form, createSignal, 0);
+void emitCreate(GtkWindow* window) {
+    g_signal_emit(window, createSignal, 0);
 }
 
 }  // namespace forms

@@ -14,6 +14,6 @@ namespace forms {
 // The property names are spelt as GTK spells its own ("cursor-color"), the code says colour.
 GType formWindowType();
 
-void emitCreate(GtkWindow* form);
+void emitCreate(GtkWindow* window);
 
 }  // namespace forms
