@@ -12,6 +12,5 @@ int main(int argc, char** argv) {
     // Finding the icon in the desktop's icon theme reads the theme's index files: several
     // milliseconds that the window need not wait for. Window managers take it when it comes.
     forms::runAfterFirstFrame([] { forms::setDefaultWindowIcon(window::programIcon()); });
-    application.registerClass<window::TForm1>("TForm1", window::form1Description);
-    return application.run("TForm1", stderr);
+    return application.run<window::TForm1>(window::form1Description, stderr);
 }

@@ -8,12 +8,17 @@
 #include <utility>
 
 #include "forms/callback_guard.hpp"
-#include "forms/description_error.hpp"
 #include "forms/error_dialog.hpp"
-#include "forms/error_text.hpp"
-#include "forms/program_title.hpp"
 
 namespace forms {
+
+std::string programTitle(std::string_view programName) {
+    const std::size_t dot = programName.rfind('.');
+    if (dot != std::string_view::npos && dot > 0) {
+        programName = programName.substr(0, dot);
+    }
+    return std::string(programName);
+}
 
 Application::Application(int& argc, char**& argv) {
     gtk_init(&argc, &argv);
@@ -26,35 +31,20 @@ Application::Application(int& argc, char**& argv) {
 }
 
 Application::~Application() {
-    forms_.clear();
+    mainForm_.reset();
     setExceptionSink({});
 }
 
-void Application::registerFactory(std::string name, DescriptionSource description,
-                                  std::function<std::unique_ptr<Form>()> make) {
-    registry_[std::move(name)] = FormClass{std::move(description), std::move(make)};
+void Application::loadMainForm(std::unique_ptr<Form> form, const DescriptionSource& description) {
+    form->setCloseAction([this] { terminate(); });
+    form->load(description());
+    mainForm_ = std::move(form);
 }
 
-Form& Application::createForm(std::string_view className) {
-    const auto found = registry_.find(className);
-    if (found == registry_.end()) {
-        throw DescriptionError("no form class " + std::string(className) + " is registered");
-    }
-    std::unique_ptr<Form> form = found->second.make();
-    if (mainForm_ == nullptr) {
-        form->setCloseAction([this] { terminate(); });
-    }
-    form->load(found->second.description());
-    forms_.push_back(std::move(form));
-    if (mainForm_ == nullptr) {
-        mainForm_ = forms_.back().get();
-    }
-    return *forms_.back();
-}
-
-int Application::run(std::string_view mainClass, std::FILE* errors) {
+int Application::runMainForm(FormMaker make, const DescriptionSource& description,
+                             std::FILE* errors) {
     try {
-        createForm(mainClass);
+        loadMainForm(make(), description);
     } catch (const std::exception& error) {
         std::fprintf(errors, "%s: %s\n", title_.c_str(), error.what());
         return 1;

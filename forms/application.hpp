@@ -3,22 +3,20 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "forms/form.hpp"
 
 namespace forms {
 
-// The application object: sets up GTK and the floating-point environment, keeps the registry of
-// form classes, owns the forms, runs the event loop and handles the exceptions that event
-// handlers let escape, in the error dialog.
+// The application object: sets up GTK and the floating-point environment, builds and owns the
+// main form, runs the event loop and handles the exceptions that event handlers let escape, in
+// the error dialog.
 class Application {
 public:
-    // Hands out a form class's description (GtkBuilder text); may throw DescriptionError.
+    // Hands out the main form's description (GtkBuilder text); may throw DescriptionError.
     using DescriptionSource = std::function<std::string_view()>;
 
     Application(int& argc, char**& argv);
@@ -26,20 +24,24 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
+    // Builds the main form, a T, from its description; closing it ends the event loop. Throws
+    // DescriptionError, leaving no form.
     template <class T>
-    void registerClass(std::string name, DescriptionSource description) {
-        registerFactory(std::move(name), std::move(description),
-                        [] { return std::unique_ptr<Form>(std::make_unique<T>()); });
+    T& createMainForm(const DescriptionSource& description) {
+        auto form = std::make_unique<T>();
+        T& created = *form;
+        loadMainForm(std::move(form), description);
+        return created;
     }
 
-    // Creates a form of a registered class; the first one becomes the main form, whose closing
-    // ends the event loop. Throws DescriptionError.
-    Form& createForm(std::string_view className);
-
-    // Creates the main form, shows it and runs the event loop until it closes; then 0. When the
-    // form cannot be built: the reason on `errors` and 1. The program itself reports on a stdio
-    // stream, which needs none of the start-up work that C++'s standard streams bring along.
-    int run(std::string_view mainClass, std::FILE* errors);
+    // Builds the main form, a T, shows it and runs the event loop until it closes; then 0. When
+    // the form cannot be built: the reason on `errors` and 1. The program itself reports on a
+    // stdio stream, which needs none of the start-up work that C++'s standard streams bring along.
+    template <class T>
+    int run(const DescriptionSource& description, std::FILE* errors) {
+        return runMainForm([] { return std::unique_ptr<Form>(std::make_unique<T>()); }, description,
+                           errors);
+    }
 
     // Ends the event loop (or keeps run() from entering it).
     void terminate();
@@ -52,19 +54,18 @@ public:
     void handleException(const std::exception_ptr& error) noexcept;
 
 private:
-    struct FormClass {
-        DescriptionSource description;
-        std::function<std::unique_ptr<Form>()> make;
-    };
+    using FormMaker = std::unique_ptr<Form> (*)();
 
-    void registerFactory(std::string name, DescriptionSource description,
-                         std::function<std::unique_ptr<Form>()> make);
+    void loadMainForm(std::unique_ptr<Form> form, const DescriptionSource& description);
+    int runMainForm(FormMaker make, const DescriptionSource& description, std::FILE* errors);
 
     std::string title_;
-    std::map<std::string, FormClass, std::less<>> registry_;
-    std::vector<std::unique_ptr<Form>> forms_;
-    Form* mainForm_ = nullptr;
+    std::unique_ptr<Form> mainForm_;
     bool terminated_ = false;
 };
+
+// The application's title from the program's name as GLib holds it (the program file's name,
+// without directory): that name without its extension ("kelmora.bin" gives "kelmora").
+std::string programTitle(std::string_view programName);
 
 }  // namespace forms

@@ -17,17 +17,9 @@ void collect(const gchar* /*domain*/, GLogLevelFlags /*level*/, const gchar* mes
     }
 }
 
-// The toolkit reads its theme (gtkrc files, theme engines, the modules a theme asks for) when the
-// first widget is made. Doing that now, before collecting starts, lets its complaints take GLib's
-// usual path: a theme without its engine is the desktop's matter, not a fault of a description.
-void readTheme() {
-    gtk_settings_get_default();
-}
-
 }  // namespace
 
 BuilderLog::BuilderLog() {
-    readTheme();
     gtkHandler_ = g_log_set_handler("Gtk", kLevels, collect, &warnings_);
     gobjectHandler_ = g_log_set_handler("GLib-GObject", kLevels, collect, &warnings_);
 }

@@ -9,8 +9,6 @@ namespace forms {
 
 // Collects the warnings GTK and GObject log while it lives. GtkBuilder only warns about some
 // faults of a description, such as an unknown property; collected, they can stop the start.
-// What the toolkit reports about the desktop's theme is read before collecting starts and goes
-// to GLib's default handler, as in any other GTK program.
 class BuilderLog {
 public:
     BuilderLog();

@@ -3,6 +3,8 @@
 #include <gtk/gtk.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace forms {
 
@@ -26,5 +28,14 @@ void forEachWidget(GtkBuilder* builder, Visit&& visit) {
         }
     });
 }
+
+// The control that the description names so, where a table or a form (`namedIn`) names it.
+// Throws DescriptionError "<namedIn>: no control named <name>" when the description has no such
+// widget, and "<name> is not <kind>" (kind such as "an entry") when it is not of that type.
+GtkWidget* controlNamed(GtkBuilder* builder, const std::string& name, std::string_view namedIn,
+                        GType type = GTK_TYPE_WIDGET, std::string_view kind = "a control");
+
+// An object's id in the description, or its type's name when it has none.
+std::string objectName(GObject* object);
 
 }  // namespace forms

@@ -160,4 +160,13 @@ ErrorAnswer runErrorDialog(GtkWindow* parent, const std::string& title, const st
     return response == kAbortResponse ? ErrorAnswer::Abort : ErrorAnswer::Ignore;
 }
 
+std::string errorDialogText(std::string_view message) {
+    std::string text(message);
+    if (text.empty() || text.back() != '.') {
+        text += '.';
+    }
+    text += "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.";
+    return text;
+}
+
 }  // namespace forms

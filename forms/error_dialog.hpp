@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include <string>
+#include <string_view>
 
 namespace forms {
 
@@ -15,5 +16,9 @@ enum class ErrorAnswer { Ignore, Abort };
 // arrow keys then scroll it). Screen readers see an alert whose description is the text.
 // Widget names for finding it: "ErrorText", "ErrorTextScroll", "OkButton", "AbortButton".
 ErrorAnswer runErrorDialog(GtkWindow* parent, const std::string& title, const std::string& text);
+
+// The dialog's text for an exception's message: the message as a sentence, an empty line and the
+// two choices. The message is taken as it is: no markup, no format directives.
+std::string errorDialogText(std::string_view message);
 
 }  // namespace forms

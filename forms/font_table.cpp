@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/builder_objects.hpp"
 #include "forms/description_error.hpp"
 #include "forms/description_table.hpp"
 #include "forms/design_colours.hpp"
@@ -105,10 +106,7 @@ void applyFonts(GtkBuilder* builder, double scale) {
     }
     for (int row = 0; row < controlFonts.rows(); ++row) {
         const std::string control = controlFonts.text(row, kControl);
-        GObject* object = gtk_builder_get_object(builder, control.c_str());
-        if (object == nullptr || !GTK_IS_WIDGET(object)) {
-            throw DescriptionError("ControlFonts: no control named " + control);
-        }
+        GObject* object = G_OBJECT(controlNamed(builder, control, "ControlFonts"));
         const auto font = byKey.find(controlFonts.text(row, kControlFont));
         if (font == byKey.end()) {
             throw DescriptionError("ControlFonts: no font named \"" +

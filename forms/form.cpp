@@ -31,7 +31,7 @@ GtkWindow* findFormWindow(GtkBuilder* builder) {
         }
     });
     if (count != 1) {
-        throw DescriptionError("a form description must hold exactly one FormsForm, not " +
+        throw DescriptionError("a form description must hold exactly one FormWindow, not " +
                                std::to_string(count));
     }
     return found;
@@ -41,6 +41,11 @@ void build(GtkBuilder* builder, std::string_view description) {
     if (description.empty()) {
         throw DescriptionError("form description: empty");
     }
+    // The toolkit reads its theme (gtkrc files, theme engines, the modules a theme asks for) when
+    // the first widget is made. Reading it now, before the log collects, lets its complaints take
+    // GLib's usual path: a theme without its engine is the desktop's matter, not a fault of the
+    // description.
+    gtk_settings_get_default();
     const BuilderLog log;
     GError* error = nullptr;
     if (gtk_builder_add_from_string(builder, description.data(), description.size(), &error) == 0) {
@@ -59,6 +64,8 @@ gboolean closeRequested(GtkWidget* /*window*/, GdkEvent* /*event*/, gpointer for
 }
 
 }  // namespace
+
+Form::Form(HandlerLookup handlers) : handlers_(std::move(handlers)) {}
 
 Form::~Form() {
     release();
@@ -85,6 +92,8 @@ void Form::load(std::string_view description) {
     try {
         build(builder_, description);
         window_ = findFormWindow(builder_);
+        name_ = objectName(G_OBJECT(window_));
+        bindControls();
         const double scale = screenScale(GTK_WIDGET(window_));
         scaleToScreen(builder_, scale);
         scaleCheckIndicators(builder_, scale);
@@ -94,7 +103,7 @@ void Form::load(std::string_view description) {
         applyTabOrder(builder_);
         nameAccessiblesByLabels(builder_);
         showWholeTextOfCutLabels(builder_);
-        connectSignals(builder_, [this](std::string_view name) { return handler(name); });
+        connectSignals(builder_, handlers_);
     } catch (...) {
         release();
         throw;
@@ -104,36 +113,23 @@ void Form::load(std::string_view description) {
 }
 
 GtkWidget* Form::control(std::string_view name) const {
-    GObject* object =
-        builder_ == nullptr ? nullptr : gtk_builder_get_object(builder_, std::string(name).c_str());
-    if (object == nullptr || !GTK_IS_WIDGET(object)) {
-        throw DescriptionError("the form has no control named " + std::string(name));
-    }
-    return GTK_WIDGET(object);
+    return control(name, GTK_TYPE_WIDGET, "a control");
 }
 
 GtkEntry* Form::edit(std::string_view name) const {
-    GtkWidget* widget = control(name);
-    if (!GTK_IS_ENTRY(widget)) {
-        throw DescriptionError(std::string(name) + " is not an entry");
-    }
-    return GTK_ENTRY(widget);
+    return GTK_ENTRY(control(name, GTK_TYPE_ENTRY, "an entry"));
 }
 
 GtkLabel* Form::label(std::string_view name) const {
-    GtkWidget* widget = control(name);
-    if (!GTK_IS_LABEL(widget)) {
-        throw DescriptionError(std::string(name) + " is not a label");
-    }
-    return GTK_LABEL(widget);
+    return GTK_LABEL(control(name, GTK_TYPE_LABEL, "a label"));
 }
 
 GtkToggleButton* Form::checkBox(std::string_view name) const {
-    GtkWidget* widget = control(name);
-    if (!GTK_IS_CHECK_BUTTON(widget)) {
-        throw DescriptionError(std::string(name) + " is not a check box");
-    }
-    return GTK_TOGGLE_BUTTON(widget);
+    return GTK_TOGGLE_BUTTON(control(name, GTK_TYPE_CHECK_BUTTON, "a check box"));
+}
+
+GtkWidget* Form::control(std::string_view name, GType type, std::string_view kind) const {
+    return controlNamed(builder_, std::string(name), name_, type, kind);
 }
 
 void Form::show() {
@@ -149,10 +145,6 @@ void Form::close() {
 
 void Form::setCloseAction(std::function<void()> action) {
     closeAction_ = std::move(action);
-}
-
-std::function<void()> Form::handler(std::string_view /*name*/) {
-    return {};
 }
 
 }  // namespace forms

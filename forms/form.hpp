@@ -3,29 +3,38 @@
 #include <gtk/gtk.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
+
+#include "forms/signal_wiring.hpp"
 
 namespace forms {
 
-// A window built from its description (a GtkBuilder document whose toplevel is a FormsForm, see
-// form_window.hpp). A form class derives from Form and names its event handlers (handler()); the
-// description wires them to the controls by those names. Besides GtkBuilder's own elements a
-// description may hold the tables "Fonts" and "ControlFonts" (font_table.hpp) and "TabOrder"
-// (tab_order.hpp).
+// A window built from its description (a GtkBuilder document whose toplevel is a FormWindow, see
+// form_window.hpp). A form class derives from Form, hands it a table of its event handlers,
+// which the description wires to the controls by name (signal_wiring.hpp), and takes the
+// controls it works with (bindControls()). Besides GtkBuilder's own elements a description may
+// hold the tables "Fonts" and "ControlFonts" (font_table.hpp) and "TabOrder" (tab_order.hpp).
 class Form {
 public:
-    Form() = default;
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    // Builds the window and its controls, applies fonts and keyboard order, wires the handlers
-    // and then emits "create". Throws DescriptionError, leaving no window behind.
+    // Builds the window and its controls (builder warnings count as faults, builder_log.hpp),
+    // then in this order: the form class takes its controls (bindControls()); sizes and places
+    // follow the screen's resolution (screen_scale.hpp, indicator_scale.hpp) and buttons grow to
+    // their captions (least_size.hpp); the fonts apply, then the form's text colour to texts
+    // without a colour of their own (font_table.hpp, design_colours.hpp); the keyboard order
+    // (tab_order.hpp); controls labelled by others take their labels' names for screen readers
+    // (accessible_names.hpp); the handlers are wired; the window manager's close request goes to
+    // close(); "create" is emitted. Throws DescriptionError, leaving no window behind.
     void load(std::string_view description);
 
     GtkWindow* window() const { return window_; }
 
-    // The control of that name and kind; DescriptionError when the description has none.
+    // The control of that name and kind (builder_objects.hpp); DescriptionError when the
+    // description has none.
     GtkWidget* control(std::string_view name) const;
     GtkEntry* edit(std::string_view name) const;
     GtkLabel* label(std::string_view name) const;
@@ -37,14 +46,22 @@ public:
     void setCloseAction(std::function<void()> action);
 
 protected:
-    // The handler that the description names so, bound to this form; empty when there is none.
-    virtual std::function<void()> handler(std::string_view name);
+    // A form class hands over its handlers, which the description names (signal_wiring.hpp).
+    explicit Form(HandlerLookup handlers);
+
+    // Takes the controls that the form class works with (edit(), label(), checkBox()), once,
+    // right after the description is built: a control that the class names and the description
+    // lacks, or has of another kind, stops the start as any other fault of the description does.
+    virtual void bindControls() {}
 
 private:
+    GtkWidget* control(std::string_view name, GType type, std::string_view kind) const;
     void release();
 
+    HandlerLookup handlers_;
     GtkBuilder* builder_ = nullptr;
     GtkWindow* window_ = nullptr;
+    std::string name_ = "form";  // the window's id, which names the form's faults as a table's
     std::function<void()> closeAction_;
 };
 

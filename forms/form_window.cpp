@@ -7,9 +7,9 @@ struct FormWindow {
     GtkWindow window;
     gint left;
     gint top;
-    GdkColor color;
-    GdkColor fontColor;
-    gboolean hasFontColor;
+    GdkColor colour;
+    GdkColor fontColour;
+    gboolean hasFontColour;
     GdkWMDecoration decorations;
     GdkWMFunction functions;
     gboolean hasDecorations;
@@ -20,7 +20,7 @@ struct FormWindowClass {
     GtkWindowClass windowClass;
 };
 
-enum Property : guint { kLeft = 1, kTop, kColor, kFontColor, kDecorations, kFunctions };
+enum Property : guint { kLeft = 1, kTop, kColour, kFontColour, kDecorations, kFunctions };
 
 GtkWidgetClass* parentClass = nullptr;
 guint createSignal = 0;
@@ -30,16 +30,16 @@ FormWindow* asFormWindow(gpointer instance) {
 }
 
 // The window manager reads these hints from the X window, which exists only once realized.
-void applyHints(FormWindow* form) {
-    GdkWindow* window = gtk_widget_get_window(GTK_WIDGET(form));
+void applyHints(FormWindow* self) {
+    GdkWindow* window = gtk_widget_get_window(GTK_WIDGET(self));
     if (window == nullptr) {
         return;
     }
-    if (form->hasDecorations) {
-        gdk_window_set_decorations(window, form->decorations);
+    if (self->hasDecorations) {
+        gdk_window_set_decorations(window, self->decorations);
     }
-    if (form->hasFunctions) {
-        gdk_window_set_functions(window, form->functions);
+    if (self->hasFunctions) {
+        gdk_window_set_functions(window, self->functions);
     }
 }
 
@@ -49,35 +49,35 @@ void realize(GtkWidget* widget) {
 }
 
 void setProperty(GObject* object, guint id, const GValue* value, GParamSpec* pspec) {
-    FormWindow* form = asFormWindow(object);
+    FormWindow* self = asFormWindow(object);
     switch (id) {
         case kLeft:
         case kTop:
-            (id == kLeft ? form->left : form->top) = g_value_get_int(value);
-            gtk_window_move(GTK_WINDOW(object), form->left, form->top);
+            (id == kLeft ? self->left : self->top) = g_value_get_int(value);
+            gtk_window_move(GTK_WINDOW(object), self->left, self->top);
             break;
-        case kColor:
-            if (const auto* color = static_cast<const GdkColor*>(g_value_get_boxed(value))) {
-                form->color = *color;
-                gtk_widget_modify_bg(GTK_WIDGET(object), GTK_STATE_NORMAL, color);
+        case kColour:
+            if (const auto* colour = static_cast<const GdkColor*>(g_value_get_boxed(value))) {
+                self->colour = *colour;
+                gtk_widget_modify_bg(GTK_WIDGET(object), GTK_STATE_NORMAL, colour);
             }
             break;
-        case kFontColor:
+        case kFontColour:
             // Kept for the form's texts, which take it when they are built (design_colours.hpp).
-            if (const auto* color = static_cast<const GdkColor*>(g_value_get_boxed(value))) {
-                form->fontColor = *color;
+            if (const auto* colour = static_cast<const GdkColor*>(g_value_get_boxed(value))) {
+                self->fontColour = *colour;
             }
-            form->hasFontColor = g_value_get_boxed(value) != nullptr ? TRUE : FALSE;
+            self->hasFontColour = g_value_get_boxed(value) != nullptr ? TRUE : FALSE;
             break;
         case kDecorations:
-            form->decorations = static_cast<GdkWMDecoration>(g_value_get_flags(value));
-            form->hasDecorations = TRUE;
-            applyHints(form);
+            self->decorations = static_cast<GdkWMDecoration>(g_value_get_flags(value));
+            self->hasDecorations = TRUE;
+            applyHints(self);
             break;
         case kFunctions:
-            form->functions = static_cast<GdkWMFunction>(g_value_get_flags(value));
-            form->hasFunctions = TRUE;
-            applyHints(form);
+            self->functions = static_cast<GdkWMFunction>(g_value_get_flags(value));
+            self->hasFunctions = TRUE;
+            applyHints(self);
             break;
         default:
             G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
@@ -85,25 +85,25 @@ void setProperty(GObject* object, guint id, const GValue* value, GParamSpec* psp
 }
 
 void getProperty(GObject* object, guint id, GValue* value, GParamSpec* pspec) {
-    const FormWindow* form = asFormWindow(object);
+    const FormWindow* self = asFormWindow(object);
     switch (id) {
         case kLeft:
-            g_value_set_int(value, form->left);
+            g_value_set_int(value, self->left);
             break;
         case kTop:
-            g_value_set_int(value, form->top);
+            g_value_set_int(value, self->top);
             break;
-        case kColor:
-            g_value_set_boxed(value, &form->color);
+        case kColour:
+            g_value_set_boxed(value, &self->colour);
             break;
-        case kFontColor:
-            g_value_set_boxed(value, form->hasFontColor != FALSE ? &form->fontColor : nullptr);
+        case kFontColour:
+            g_value_set_boxed(value, self->hasFontColour != FALSE ? &self->fontColour : nullptr);
             break;
         case kDecorations:
-            g_value_set_flags(value, form->decorations);
+            g_value_set_flags(value, self->decorations);
             break;
         case kFunctions:
-            g_value_set_flags(value, form->functions);
+            g_value_set_flags(value, self->functions);
             break;
         default:
             G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, pspec);
@@ -125,10 +125,10 @@ void classInit(gpointer klass, gpointer /*data*/) {
         objectClass, kTop,
         g_param_spec_int("top", "Top", "Top edge on the screen", G_MININT, G_MAXINT, 0, readWrite));
     g_object_class_install_property(
-        objectClass, kColor,
-        g_param_spec_boxed("color", "Color", "Background colour", GDK_TYPE_COLOR, readWrite));
+        objectClass, kColour,
+        g_param_spec_boxed("color", "Colour", "Background colour", GDK_TYPE_COLOR, readWrite));
     g_object_class_install_property(
-        objectClass, kFontColor,
+        objectClass, kFontColour,
         g_param_spec_boxed("font-color", "Font colour", "Colour of the texts on the background",
                            GDK_TYPE_COLOR, readWrite));
     g_object_class_install_property(
@@ -145,22 +145,22 @@ void classInit(gpointer klass, gpointer /*data*/) {
 }
 
 void instanceInit(GTypeInstance* instance, gpointer /*klass*/) {
-    FormWindow* form = asFormWindow(instance);
-    form->decorations = GDK_DECOR_ALL;
-    form->functions = GDK_FUNC_ALL;
+    FormWindow* self = asFormWindow(instance);
+    self->decorations = GDK_DECOR_ALL;
+    self->functions = GDK_FUNC_ALL;
 }
 
 }  // namespace
 
 GType formWindowType() {
     static const GType type = g_type_register_static_simple(
-        GTK_TYPE_WINDOW, "FormsForm", sizeof(FormWindowClass), classInit, sizeof(FormWindow),
+        GTK_TYPE_WINDOW, "FormWindow", sizeof(FormWindowClass), classInit, sizeof(FormWindow),
         instanceInit, static_cast<GTypeFlags>(0));
     return type;
 }
 
-void emitCreate(GtkWindow* form) {
-    g_signal_emit(form, createSignal, 0);
+void emitCreate(GtkWindow* window) {
+    g_signal_emit(window, createSignal, 0);
 }
 
 }  // namespace forms

@@ -4,15 +4,16 @@
 
 namespace forms {
 
-// The window class of form descriptions, "FormsForm": a GtkWindow with the settings a form needs
+// The window class of form descriptions, "FormWindow": a GtkWindow with the settings a form needs
 // that GtkWindow has no property for, and a "create" signal that the form emits once it is built.
 //   left, top    position on the screen
 //   color        background colour (a GdkColor such as "#a6caf0")
 //   font-color   colour of the texts drawn on that background (design_colours.hpp)
 //   decorations  GdkWMDecoration flags asked of the window manager, e.g. "border|title|minimize"
 //   functions    GdkWMFunction flags asked of the window manager, e.g. "move|minimize|close"
+// The property names are spelt as GTK spells its own ("cursor-color"), the code says colour.
 GType formWindowType();
 
-void emitCreate(GtkWindow* form);
+void emitCreate(GtkWindow* window);
 
 }  // namespace forms

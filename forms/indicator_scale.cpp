@@ -34,7 +34,7 @@ void scaleCheckIndicators(GtkBuilder* builder, double scale) {
         "style \"forms-scaled-indicator\" { GtkCheckButton::indicator-size = " +
         std::to_string(scaledPixels(themeSize, scale)) +
         " }\n"
-        "widget_class \"FormsForm.*\" style : highest \"forms-scaled-indicator\"\n";
+        "widget_class \"FormWindow.*\" style : highest \"forms-scaled-indicator\"\n";
     gtk_rc_parse_string(rc.c_str());
     forEachWidget(builder, [](GtkWidget* widget) {
         if (GTK_IS_CHECK_BUTTON(widget)) {

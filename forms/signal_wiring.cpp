@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "forms/builder_objects.hpp"
 #include "forms/callback_guard.hpp"
 #include "forms/description_error.hpp"
 
@@ -30,23 +31,17 @@ void callAction(GClosure* closure, GValue* returnValue, guint /*count*/, const G
     }
 }
 
-std::string nameOf(GObject* object) {
-    const gchar* name =
-        GTK_IS_BUILDABLE(object) ? gtk_buildable_get_name(GTK_BUILDABLE(object)) : nullptr;
-    return name == nullptr ? G_OBJECT_TYPE_NAME(object) : name;
-}
-
 void connectOne(GObject* object, const gchar* signal, const gchar* handler, GConnectFlags flags,
                 const HandlerLookup& lookup) {
     guint signalId = 0;
     GQuark detail = 0;
     if (g_signal_parse_name(signal, G_OBJECT_TYPE(object), &signalId, &detail, FALSE) == FALSE) {
-        throw DescriptionError(nameOf(object) + " has no signal \"" + signal + "\"");
+        throw DescriptionError(objectName(object) + " has no signal \"" + signal + "\"");
     }
     Action action = lookup(handler);
     if (!action) {
         throw DescriptionError("no handler named \"" + std::string(handler) + "\" for \"" + signal +
-                               "\" of " + nameOf(object));
+                               "\" of " + objectName(object));
     }
     GClosure* closure = g_closure_new_simple(sizeof(GClosure), new Action(std::move(action)));
     g_closure_add_finalize_notifier(closure, closure->data, deleteAction);

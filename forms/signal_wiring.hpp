@@ -3,12 +3,35 @@
 #include <gtk/gtk.h>
 
 #include <functional>
+#include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace forms {
 
+// One entry of a form class's handler table: the name by which its description names the
+// handler, and the member function that handles the event.
+template <class T>
+struct Handler {
+    std::string_view name;
+    void (T::*method)();
+};
+
 // Finds a handler by the name a description gives it; empty when there is none of that name.
 using HandlerLookup = std::function<std::function<void()>(std::string_view name)>;
+
+// The handlers of a form class's table, bound to the form. The table outlives the form.
+template <class T>
+HandlerLookup handlersOf(T& form, std::type_identity_t<std::span<const Handler<T>>> table) {
+    return [&form, table](std::string_view name) -> std::function<void()> {
+        for (const Handler<T>& entry : table) {
+            if (entry.name == name) {
+                return [&form, method = entry.method] { (form.*method)(); };
+            }
+        }
+        return {};
+    };
+}
 
 // Connects every <signal name="..." handler="..."/> of the description to the handler that the
 // lookup finds by name. Each call runs guarded (callback_guard.hpp). Throws DescriptionError for

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/builder_objects.hpp"
 #include "forms/description_error.hpp"
 #include "forms/description_table.hpp"
 
@@ -23,15 +24,12 @@ void applyTabOrder(GtkBuilder* builder) {
     std::map<GtkContainer*, std::vector<Stop>> stopsByContainer;
     for (int row = 0; row < order.rows(); ++row) {
         const std::string control = order.text(row, kControl);
-        GObject* object = gtk_builder_get_object(builder, control.c_str());
-        GtkWidget* parent = object != nullptr && GTK_IS_WIDGET(object)
-                                ? gtk_widget_get_parent(GTK_WIDGET(object))
-                                : nullptr;
+        GtkWidget* widget = controlNamed(builder, control, "TabOrder");
+        GtkWidget* parent = gtk_widget_get_parent(widget);
         if (parent == nullptr) {
-            throw DescriptionError("TabOrder: no control named " + control);
+            throw DescriptionError("TabOrder: " + control + " is in no container");
         }
-        stopsByContainer[GTK_CONTAINER(parent)].emplace_back(order.number(row, kPosition),
-                                                             GTK_WIDGET(object));
+        stopsByContainer[GTK_CONTAINER(parent)].emplace_back(order.number(row, kPosition), widget);
     }
     for (auto& [container, stops] : stopsByContainer) {
         std::stable_sort(stops.begin(), stops.end(),

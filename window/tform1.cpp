@@ -2,11 +2,11 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "calc/flue_gas.hpp"
 #include "calc/number_text.hpp"
-#include "forms/handler_table.hpp"
-#include "window/fuel_rows.hpp"
+#include "forms/signal_wiring.hpp"
 
 namespace window {
 
@@ -26,32 +26,63 @@ constexpr std::array<Handler<TForm1>, 7> kHandlers{{
     {"CheckBox4Change", &TForm1::CheckBox4Change},
 }};
 
+constexpr std::uint8_t kFirstFuel = 1;
+constexpr std::uint8_t kLastFuel = 4;
+
+// The names that the description gives the controls of each fuel: check box, loss, efficiency.
+struct FuelRowNames {
+    std::string_view checkBox;
+    std::string_view loss;
+    std::string_view efficiency;
+};
+constexpr std::array<FuelRowNames, calc::kFuelSlots> kFuelRowNames{{
+    {},
+    {"CheckBox1", "Label13", "Label16"},  // Heizoel EL
+    {"CheckBox2", "Label14", "Label17"},  // Erdgas
+    {"CheckBox3", "Label15", "Label18"},  // Stadtgas
+    {"CheckBox4", "Label19", "Label20"},  // Propan-/Fluessiggas
+}};
+
+double readEdit(GtkEntry* edit) {
+    return calc::readEntry(gtk_entry_get_text(edit));
+}
+
 }  // namespace
 
-std::function<void()> TForm1::handler(std::string_view name) {
-    return forms::bindHandler<TForm1>(*this, kHandlers, name);
+TForm1::TForm1() : Form(forms::handlersOf(*this, kHandlers)) {}
+
+void TForm1::bindControls() {
+    Edit1 = edit("Edit1");
+    Edit2 = edit("Edit2");
+    Edit3 = edit("Edit3");
+    Edit4 = edit("Edit4");
+    Edit5 = edit("Edit5");
+    for (std::uint8_t fuel = kFirstFuel; fuel <= kLastFuel; ++fuel) {
+        const FuelRowNames& names = kFuelRowNames[fuel];
+        fuelRows_[fuel] = {checkBox(names.checkBox), label(names.loss), label(names.efficiency)};
+    }
 }
 
 void TForm1::Form1Create() {
     INDEX = 1;
     calc::fillFuelTable();
-    gtk_toggle_button_set_active(checkBox("CheckBox1"), TRUE);
+    gtk_toggle_button_set_active(fuelRows_[1].checkBox, TRUE);
 }
 
 // Reads every entry first: an unreadable one stops the calculation before anything changes.
 void TForm1::Button1Click() {
-    const double CO = readEdit("Edit1");
-    const double CO2 = readEdit("Edit2");
-    const double O2 = readEdit("Edit3");
-    const double ABGAS = readEdit("Edit4");
-    const double ZULUFT = readEdit("Edit5");
+    const double CO = readEdit(Edit1);
+    const double CO2 = readEdit(Edit2);
+    const double O2 = readEdit(Edit3);
+    const double ABGAS = readEdit(Edit4);
+    const double ZULUFT = readEdit(Edit5);
     INDEX = checkedFuel();
     const std::optional<calc::Loss> result = calc::calculate(CO, CO2, O2, ABGAS, ZULUFT, INDEX);
     if (!result) {
         return;
     }
     if (result->o2Limited) {
-        gtk_entry_set_text(edit("Edit3"), "20");
+        gtk_entry_set_text(Edit3, "20");
     }
     showResult(INDEX, *result);
 }
@@ -73,12 +104,8 @@ void TForm1::CheckBox4Change() {
     chooseFuel(4);
 }
 
-double TForm1::readEdit(std::string_view name) const {
-    return calc::readEntry(gtk_entry_get_text(edit(name)));
-}
-
 bool TForm1::isChecked(std::uint8_t fuel) const {
-    return gtk_toggle_button_get_active(checkBox(kFuelRows[fuel].checkBox)) != FALSE;
+    return gtk_toggle_button_get_active(fuelRows_[fuel].checkBox) != FALSE;
 }
 
 // The last checked box wins; with none checked the fuel stays what it was.
@@ -101,15 +128,14 @@ void TForm1::chooseFuel(std::uint8_t fuel) {
     }
     for (std::uint8_t other = kFirstFuel; other <= kLastFuel; ++other) {
         if (other != fuel) {
-            gtk_toggle_button_set_active(checkBox(kFuelRows[other].checkBox), FALSE);
+            gtk_toggle_button_set_active(fuelRows_[other].checkBox, FALSE);
         }
     }
 }
 
 void TForm1::showResult(std::uint8_t fuel, const calc::Loss& result) {
-    gtk_label_set_text(label(kFuelRows[fuel].loss), calc::resultText(result.ERGEBNIS).c_str());
-    gtk_label_set_text(label(kFuelRows[fuel].efficiency),
-                       calc::resultText(result.efficiency).c_str());
+    gtk_label_set_text(fuelRows_[fuel].loss, calc::resultText(result.ERGEBNIS).c_str());
+    gtk_label_set_text(fuelRows_[fuel].efficiency, calc::resultText(result.efficiency).c_str());
 }
 
 }  // namespace window

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <gtk/gtk.h>
+
+#include <array>
 #include <cstdint>
-#include <functional>
-#include <string_view>
 
 #include "calc/flue_gas.hpp"
 #include "forms/form.hpp"
@@ -15,6 +16,8 @@ extern std::uint8_t INDEX;
 // The calculator window. Its behaviour is its event handlers, wired by name in Form1.ui.
 class TForm1 : public forms::Form {
 public:
+    TForm1();
+
     void Form1Create();
     void Button1Click();
     void Button2Click();
@@ -24,14 +27,28 @@ public:
     void CheckBox4Change();
 
 protected:
-    std::function<void()> handler(std::string_view name) override;
+    void bindControls() override;
 
 private:
-    double readEdit(std::string_view name) const;
+    // The controls of one fuel: its check box and the labels of its results.
+    struct FuelRow {
+        GtkToggleButton* checkBox;
+        GtkLabel* loss;
+        GtkLabel* efficiency;
+    };
+
     bool isChecked(std::uint8_t fuel) const;
     std::uint8_t checkedFuel() const;
     void chooseFuel(std::uint8_t fuel);
     void showResult(std::uint8_t fuel, const calc::Loss& result);
+
+    // The controls the handlers work with, bound when the form is built.
+    GtkEntry* Edit1 = nullptr;                          // CO %
+    GtkEntry* Edit2 = nullptr;                          // CO2 %
+    GtkEntry* Edit3 = nullptr;                          // O2 %
+    GtkEntry* Edit4 = nullptr;                          // flue gas °C
+    GtkEntry* Edit5 = nullptr;                          // supply air °C
+    std::array<FuelRow, calc::kFuelSlots> fuelRows_{};  // by fuel number, as the fuel table
 };
 
 }  // namespace window

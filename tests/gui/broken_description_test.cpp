@@ -46,10 +46,11 @@ int toplevels() {
     return count;
 }
 
-// Why Form1 cannot be created, or "(created)".
-std::string startFailure(forms::Application& app, std::string_view className) {
+// Why Form1 cannot be created from that description, or "(created)".
+std::string startFailure(forms::Application& app, const std::string& description) {
     try {
-        app.createForm(className);
+        app.createMainForm<window::TForm1>(
+            [&description] { return std::string_view(description); });
     } catch (const forms::DescriptionError& error) {
         return error.what();
     }
@@ -83,23 +84,32 @@ TEST(BrokenDescription, EachFaultStopsTheStartWithItsReason) {
          "ControlFonts: no font named \"B\" for Button2"},
         {"tab stop of an unknown control", "<col id=\"0\">CheckBox4</col><col id=\"1\">10</col>",
          "<col id=\"0\">CheckBox5</col><col id=\"1\">10</col>", "TabOrder: no control named"},
+        {"tab stop of the window itself", "<col id=\"0\">CheckBox4</col><col id=\"1\">10</col>",
+         "<col id=\"0\">Form1</col><col id=\"1\">10</col>", "TabOrder: Form1 is in no container"},
+        {"control of the class missing", "id=\"Label16\"", "id=\"Label21\"",
+         "Form1: no control named Label16"},
+        {"entry of another kind", "<object class=\"GtkEntry\" id=\"Edit2\">",
+         "<object class=\"GtkLabel\" id=\"Edit2\">", "Edit2 is not an entry"},
+        {"check box of another kind", "<object class=\"GtkCheckButton\" id=\"CheckBox2\">",
+         "<object class=\"GtkToggleButton\" id=\"CheckBox2\">", "CheckBox2 is not a check box"},
+        {"result label of another kind", "<object class=\"GtkLabel\" id=\"Label19\">",
+         "<object class=\"GtkButton\" id=\"Label19\">", "Label19 is not a label"},
         {"unknown class", "class=\"GtkEntry\"", "class=\"GtkEdit\"", "GtkEdit"},
         {"unknown property", "<property name=\"width-request\">144</property>",
          "<property name=\"widht-request\">144</property>",
          "form description: Unknown property: GtkCheckButton.widht-request"},
         {"property value", "<property name=\"resizable\">False</property>",
          "<property name=\"resizable\">Maybe</property>", "form description: "},
-        {"no form window", "<object class=\"FormsForm\" id=\"Form1\">",
+        {"no form window", "<object class=\"FormWindow\" id=\"Form1\">",
          "<object class=\"GtkWindow\" id=\"Form1\">",
          "form description: Unknown property: GtkWindow.left"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.what);
         const auto app = guitest::makeApplication();
-        app->registerClass<window::TForm1>(
-            "TForm1", [text = withFault(fault)] { return std::string_view(text); });
+        const std::string description = withFault(fault);
         const int before = toplevels();
-        EXPECT_THAT(startFailure(*app, "TForm1"), HasSubstr(fault.message));
+        EXPECT_THAT(startFailure(*app, description), HasSubstr(fault.message));
         EXPECT_EQ(toplevels(), before) << "a half-built window is left";
         EXPECT_EQ(visibleToplevels(), 0);
     }
@@ -108,27 +118,32 @@ TEST(BrokenDescription, EachFaultStopsTheStartWithItsReason) {
 // What main() does with such a fault: the reason on stderr, status 1, no event loop.
 TEST(BrokenDescription, RunNamesTheReasonAndReturnsOne) {
     const auto app = guitest::makeApplication();
-    app->registerClass<window::TForm1>("TForm1", [] {
-        static const std::string text =
-            withFault({"", "handler=\"Button2Click\"", "handler=\"Button2Clicked\"", ""});
-        return std::string_view(text);
-    });
+    const std::string description =
+        withFault({"", "handler=\"Button2Click\"", "handler=\"Button2Clicked\"", ""});
     guitest::CapturedStream errors;
-    EXPECT_EQ(app->run("TForm1", errors.file()), 1);
+    EXPECT_EQ(app->run<window::TForm1>([&description] { return std::string_view(description); },
+                                       errors.file()),
+              1);
     EXPECT_EQ(errors.text(),
               "window_tests: no handler named \"Button2Clicked\" for \"clicked\" of Button2\n");
 }
 
 TEST(BrokenDescription, MissingOrEmptyDescriptionStopsTheStart) {
+    const struct {
+        const char* what;
+        forms::Application::DescriptionSource description;
+    } cases[] = {
+        {"empty", [] { return std::string_view(); }},
+        {"missing",
+         []() -> std::string_view {
+             throw forms::DescriptionError("the description of Form1 is missing");
+         }},
+    };
     const auto app = guitest::makeApplication();
-    app->registerClass<window::TForm1>("TEmpty", [] { return std::string_view(); });
-    app->registerClass<window::TForm1>("TMissing", []() -> std::string_view {
-        throw forms::DescriptionError("the description of Form1 is missing");
-    });
-    for (const char* className : {"TEmpty", "TMissing", "TUnregistered"}) {
-        SCOPED_TRACE(className);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         guitest::CapturedStream errors;
-        EXPECT_EQ(app->run(className, errors.file()), 1);
+        EXPECT_EQ(app->run<window::TForm1>(c.description, errors.file()), 1);
         EXPECT_THAT(errors.text(), ::testing::MatchesRegex("window_tests: .+\n"));
     }
 }

@@ -1,8 +1,8 @@
 // The error dialog's text and title; needs no display.
 #include <gtest/gtest.h>
 
-#include "forms/error_text.hpp"
-#include "forms/program_title.hpp"
+#include "forms/application.hpp"
+#include "forms/error_dialog.hpp"
 
 namespace {
 

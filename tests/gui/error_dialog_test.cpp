@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/error_text.hpp"
+#include "forms/error_dialog.hpp"
 #include "tests/gui/support/error_dialog_watch.hpp"
 #include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_fixture.hpp"

@@ -114,7 +114,7 @@ TEST(Application, RunShowsFormOneAndReturnsZeroAfterBeenden) {
         },
         nullptr);
     guitest::CapturedStream errors;
-    EXPECT_EQ(app->run("TForm1", errors.file()), 0);
+    EXPECT_EQ(guitest::runForm1(*app, errors.file()), 0);
     EXPECT_EQ(errors.text(), "");
 }
 

@@ -404,10 +404,7 @@ void WindowUnder::checkTheWindow() {
     checked_ = true;
     GtkWidget* window = guitest::findToplevel("Form1");
     ASSERT_NE(window, nullptr) << "the window did not open";
-    ASSERT_TRUE(guitest::waitUntil([window] {
-        GdkWindow* gdkWindow = gtk_widget_get_window(window);
-        return gdkWindow != nullptr && gdk_window_is_viewable(gdkWindow) != FALSE;
-    }));
+    ASSERT_TRUE(guitest::waitUntil([window] { return guitest::isViewable(window); }));
     GdkScreen* screen = gtk_widget_get_screen(window);
     ASSERT_GE(gdk_screen_get_width(screen), kLeftOnScreen + scaled(kClientWidth));
     ASSERT_GE(gdk_screen_get_height(screen), kTopOnScreen + scaled(kClientHeight))
@@ -454,7 +451,7 @@ TEST_P(WindowUnder, OpensAtScaleWithEveryTextWholeApartAndReadableAndCalculates)
     // Out of the way: a pointer over a control would draw it highlighted.
     gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), 0, 0);
     g_idle_add(checkThenQuit, this);
-    EXPECT_EQ(app->run("TForm1", stderr), 0);
+    EXPECT_EQ(guitest::runForm1(*app, stderr), 0);
     EXPECT_TRUE(checked_) << "the event loop never ran";
 }
 

@@ -14,6 +14,7 @@
 #include "forms/window_icon.hpp"
 #include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
+#include "tests/gui/support/widgets.hpp"
 #include "tests/gui/support/x_properties.hpp"
 #include "window/program_icon.hpp"
 
@@ -183,14 +184,9 @@ protected:
     }
 
     GtkWidget* showForm1() {
-        forms::Form& form = app_->createForm("TForm1");
-        form.show();
-        GtkWidget* window = GTK_WIDGET(form.window());
-        EXPECT_TRUE(guitest::waitUntil([window] {
-            GdkWindow* gdkWindow = gtk_widget_get_window(window);
-            return gdkWindow != nullptr && gdk_window_is_viewable(gdkWindow) != FALSE;
-        }));
-        return window;
+        forms::Form& form = guitest::createForm1(*app_);
+        EXPECT_TRUE(guitest::showAndWait(form));
+        return GTK_WIDGET(form.window());
     }
 
     forms::Application& app() { return *app_; }
@@ -271,11 +267,10 @@ TEST_F(WindowIcon, ErrorDialogCarriesTheWindowsIcon) {
             GList* toplevels = gtk_window_list_toplevels();
             for (GList* item = toplevels; item != nullptr; item = item->next) {
                 GtkWidget* window = GTK_WIDGET(item->data);
-                GdkWindow* gdkWindow = gtk_widget_get_window(window);
                 if (!GTK_IS_DIALOG(window)) {
                     continue;
                 }
-                if (gdkWindow != nullptr && gdk_window_is_viewable(gdkWindow) != FALSE) {
+                if (guitest::isViewable(window)) {
                     watch.images = windowIcon(window);
                     watch.seen = true;
                 }

@@ -219,7 +219,7 @@ TEST(RandomRun, WindowKeepsItsRulesThroughRandomActionsAndBeendenEndsWithStatus0
     RandomRun run(*app, seed, actions);
     g_timeout_add(20, startWhenShown, &run);
     guitest::CapturedStream errors;
-    EXPECT_EQ(app->run("TForm1", errors.file()), 0);
+    EXPECT_EQ(guitest::runForm1(*app, errors.file()), 0);
     EXPECT_EQ(errors.text(), "");
     EXPECT_TRUE(run.finished());
 }

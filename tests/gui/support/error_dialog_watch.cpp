@@ -26,9 +26,7 @@ GtkWidget* visibleDialog() {
     GList* toplevels = gtk_window_list_toplevels();
     for (GList* item = toplevels; item != nullptr; item = item->next) {
         GtkWidget* window = GTK_WIDGET(item->data);
-        GdkWindow* gdkWindow = gtk_widget_get_window(window);
-        if (GTK_IS_DIALOG(window) && gdkWindow != nullptr &&
-            gdk_window_is_viewable(gdkWindow) != FALSE) {
+        if (GTK_IS_DIALOG(window) && isViewable(window)) {
             found = window;
         }
     }

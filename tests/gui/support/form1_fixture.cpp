@@ -1,6 +1,7 @@
 #include "tests/gui/support/form1_fixture.hpp"
 
 #include "tests/gui/support/events.hpp"
+#include "tests/gui/support/widgets.hpp"
 #include "window/form1_description.hpp"
 
 namespace guitest {
@@ -26,19 +27,27 @@ void setScreenResolution(int dotsPerInch) {
 std::unique_ptr<forms::Application> makeApplication(int dotsPerInch) {
     auto app = std::make_unique<forms::Application>(testArgc(), testArgv());
     setScreenResolution(dotsPerInch);
-    app->registerClass<window::TForm1>("TForm1", window::form1Description);
     return app;
+}
+
+window::TForm1& createForm1(forms::Application& app) {
+    return app.createMainForm<window::TForm1>(window::form1Description);
+}
+
+int runForm1(forms::Application& app, std::FILE* errors) {
+    return app.run<window::TForm1>(window::form1Description, errors);
+}
+
+bool showAndWait(forms::Form& form) {
+    form.show();
+    GtkWidget* window = GTK_WIDGET(form.window());
+    return waitUntil([window] { return isViewable(window); });
 }
 
 void Form1Test::SetUp() {
     app_ = makeApplication();
-    form_ = &dynamic_cast<window::TForm1&>(app_->createForm("TForm1"));
-    form_->show();
-    GtkWidget* window = GTK_WIDGET(form_->window());
-    ASSERT_TRUE(waitUntil([window] {
-        GdkWindow* gdkWindow = gtk_widget_get_window(window);
-        return gdkWindow != nullptr && gdk_window_is_viewable(gdkWindow) != FALSE;
-    }));
+    form_ = &createForm1(*app_);
+    ASSERT_TRUE(showAndWait(*form_));
     gdk_window_process_all_updates();
     processEvents();
 }

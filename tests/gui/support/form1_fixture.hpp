@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,10 +20,18 @@ char**& testArgv();
 // The resolution that the toolkit gives fonts on the default screen, as a desktop sets it.
 void setScreenResolution(int dotsPerInch);
 
-// An application with TForm1 registered under that name with its embedded description, on a
-// screen at that resolution: by default 96 dpi, the one the window is designed at, whatever the
-// X server's screen size makes of it.
+// An application on a screen at that resolution: by default 96 dpi, the one the window is
+// designed at, whatever the X server's screen size makes of it.
 std::unique_ptr<forms::Application> makeApplication(int dotsPerInch = 96);
+
+// Form1 built as main() builds it, from its embedded description, as the application's main form.
+window::TForm1& createForm1(forms::Application& app);
+
+// Shows a form and waits until it is on the screen; false when it does not get there.
+bool showAndWait(forms::Form& form);
+
+// What main() does: builds Form1, shows it and runs the event loop until it closes.
+int runForm1(forms::Application& app, std::FILE* errors);
 
 // Each test gets a fresh application with Form1 created, shown and drawn.
 class Form1Test : public ::testing::Test {

@@ -47,6 +47,11 @@ GtkWidget* findWidgetOfType(GtkWidget* root, GType type) {
     return search.found;
 }
 
+bool isViewable(GtkWidget* widget) {
+    GdkWindow* window = gtk_widget_get_window(widget);
+    return window != nullptr && gdk_window_is_viewable(window) != FALSE;
+}
+
 GtkWidget* findToplevel(std::string_view name) {
     GtkWidget* found = nullptr;
     GList* toplevels = gtk_window_list_toplevels();

@@ -12,6 +12,9 @@ GtkWidget* findWidget(GtkWidget* root, std::string_view name);
 // The first widget at or below root of that type; nullptr if none.
 GtkWidget* findWidgetOfType(GtkWidget* root, GType type);
 
+// Whether the widget is on the screen: realized, mapped, and its ancestors too.
+bool isViewable(GtkWidget* widget);
+
 // The visible toplevel window with that id, widget name or title; nullptr if none.
 GtkWidget* findToplevel(std::string_view name);
 
