@@ -57,6 +57,14 @@ std::string startFailure(forms::Application& app, const std::string& description
     return "(created)";
 }
 
+// Label19's properties up to its ellipsis, as Form1.ui writes them.
+const std::string kLabel19Layout =
+    "\n"
+    "            <property name=\"width-request\">129</property>\n"
+    "            <property name=\"height-request\">29</property>\n"
+    "            <property name=\"xalign\">0</property>\n"
+    "            <property name=\"yalign\">0</property>\n";
+
 TEST(BrokenDescription, EachFaultStopsTheStartWithItsReason) {
     const Fault faults[] = {
         {"truncated", "<object class=\"GtkButton\" id=\"Button2\">",
@@ -92,8 +100,12 @@ TEST(BrokenDescription, EachFaultStopsTheStartWithItsReason) {
          "<object class=\"GtkLabel\" id=\"Edit2\">", "Edit2 is not an entry"},
         {"check box of another kind", "<object class=\"GtkCheckButton\" id=\"CheckBox2\">",
          "<object class=\"GtkToggleButton\" id=\"CheckBox2\">", "CheckBox2 is not a check box"},
-        {"result label of another kind", "<object class=\"GtkLabel\" id=\"Label19\">",
-         "<object class=\"GtkButton\" id=\"Label19\">", "Label19 is not a label"},
+        // A button takes the label's places and alignments, not its ellipsis.
+        {"result label of another kind",
+         "<object class=\"GtkLabel\" id=\"Label19\">" + kLabel19Layout +
+             "            <property name=\"ellipsize\">end</property>\n",
+         "<object class=\"GtkButton\" id=\"Label19\">" + kLabel19Layout,
+         "Label19 is not a label"},
         {"unknown class", "class=\"GtkEntry\"", "class=\"GtkEdit\"", "GtkEdit"},
         {"unknown property", "<property name=\"width-request\">144</property>",
          "<property name=\"widht-request\">144</property>",
