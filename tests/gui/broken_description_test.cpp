@@ -104,8 +104,7 @@ TEST(BrokenDescription, EachFaultStopsTheStartWithItsReason) {
         {"result label of another kind",
          "<object class=\"GtkLabel\" id=\"Label19\">" + kLabel19Layout +
              "            <property name=\"ellipsize\">end</property>\n",
-         "<object class=\"GtkButton\" id=\"Label19\">" + kLabel19Layout,
-         "Label19 is not a label"},
+         "<object class=\"GtkButton\" id=\"Label19\">" + kLabel19Layout, "Label19 is not a label"},
         {"unknown class", "class=\"GtkEntry\"", "class=\"GtkEdit\"", "GtkEdit"},
         {"unknown property", "<property name=\"width-request\">144</property>",
          "<property name=\"widht-request\">144</property>",
