@@ -14,7 +14,8 @@ protected:
     void SetUp() override {
         savedC_ = std::setlocale(LC_ALL, nullptr);
         if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-            GTEST_SKIP() << "locale de_DE.UTF-8 is not installed (tools/install-deps makes it)";
+            GTEST_FAIL() << "locale de_DE.UTF-8 is neither in LOCPATH nor on the machine (the "
+                            "build makes it in tests/locales)";
         }
         savedCpp_ = std::locale::global(std::locale("de_DE.UTF-8"));
     }
