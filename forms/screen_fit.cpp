@@ -123,7 +123,7 @@ void ScreenFit::fit() {
                            resolutionScale, left, top);
     }
     // Points grow with the resolution by themselves: they take only the part it does not give.
-    layOut(fitted.scale, fitted.scale == resolutionScale ? 1.0 : fitted.scale / resolutionScale);
+    layOut(fitted.scale, fitted.scale / resolutionScale);
     if (fitted.left != placedLeft_ || fitted.top != placedTop_) {
         placedLeft_ = fitted.left;
         placedTop_ = fitted.top;
