@@ -50,10 +50,16 @@ start_openbox() {
     wait_for openbox_ready || fail "openbox did not start: $(cat "$private_scratch/openbox.log")"
 }
 
+# xsettings DPI: the desktop's settings: its font resolution, and a steady text cursor, so that
+# two screenshots of the same window agree.
+xsettings() {
+    printf 'Xft/DPI %d\nNet/CursorBlink 0\n' $(($1 * 1024))
+}
+
 # start_xsettings DPI: a settings daemon (xsettingsd) that gives the desktop's font resolution,
 # Xft/DPI, as a desktop's settings do; returns once it serves the screen.
 start_xsettings() {
-    echo "Xft/DPI $(($1 * 1024))" >"$private_scratch/xsettings"
+    xsettings "$1" >"$private_scratch/xsettings"
     xsettingsd -c "$private_scratch/xsettings" 2>"$private_scratch/xsettingsd.log" &
     private_xsettingsd=$!
     private_pids+=("$private_xsettingsd")
@@ -67,7 +73,7 @@ start_xsettings() {
 change_xsettings_dpi() {
     local loads
     loads=$(grep -c '^xsettingsd: Loaded' "$private_scratch/xsettingsd.log")
-    echo "Xft/DPI $(($1 * 1024))" >"$private_scratch/xsettings"
+    xsettings "$1" >"$private_scratch/xsettings"
     kill -HUP "$private_xsettingsd"
     more_loads() { [ "$(grep -c '^xsettingsd: Loaded' "$private_scratch/xsettingsd.log")" -gt "$loads" ]; }
     wait_for more_loads || fail "xsettingsd did not reload: $(cat "$private_scratch/xsettingsd.log")"

@@ -2,26 +2,34 @@
 # The real program while the desktop's font resolution changes under it, as a desktop's "large
 # text" switch or its DPI setting changes it through the settings daemon (XSETTINGS' Xft/DPI):
 # 96, then 144, then 96 dpi again. Each time the window is laid out again as if it had started at
-# the new resolution and keeps its place: 979x570 at 150,143, then 1469x855, then 979x570 again,
-# drawn exactly as before. "Beenden" at its place ends the program with status 0.
-#   resolution_change_program.sh PROGRAM
+# the new resolution and keeps its place where it fits there; back at 96 dpi it is drawn exactly
+# as before. "Beenden" at its place ends the program with status 0.
+#   resolution_change_program.sh PROGRAM none|openbox SCREEN
+# Without a window manager on a screen of 1920x1200: 979x570 at 150,143, then 1469x855, then
+# 979x570 again. Under openbox on a screen too small for the window at 144 dpi: at 144 dpi the
+# window takes the screen's height and moves up and left, and back at 96 dpi it stays there.
 set -uo pipefail
-program=$1
+program=$1 wm=$2 screen=$3
+screen_width=${screen%x*} screen_height=${screen#*x}
 
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL (${wm}, ${screen}): $*" >&2
     exit 1
 }
 # shellcheck source=program_ends.sh
 source "$(dirname "$0")/program_ends.sh"
 # shellcheck source=private_display.sh
 source "$(dirname "$0")/private_display.sh"
+# shellcheck source=expected_layout.sh
+source "$(dirname "$0")/expected_layout.sh"
 
-start_display 1920x1200 96
+start_display "$screen" 96
+if [ "$wm" = openbox ]; then
+    start_openbox
+fi
 start_xsettings 96
 unset GTK2_RC_FILES
-# Out of the window: without a window manager the keyboard follows the pointer, and an entry with
-# the keyboard would show a blinking cursor.
+# Out of the window: a control under the pointer is drawn highlighted.
 xdotool mousemove 0 0
 
 "$program" &
@@ -30,21 +38,51 @@ private_pids+=("$pid")
 window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" --name '^Kelmora V' | head -1)
 [ -n "$window" ] || fail "the window did not appear"
 
-geometry() {
+# frame: "LEFT RIGHT TOP BOTTOM" of the window manager's frame; none without one.
+frame() {
+    if [ "$wm" = openbox ]; then
+        xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/^[^=]*= //p' | tr -d ','
+    else
+        echo 0 0 0 0
+    fi
+}
+# client: "X Y WIDTH HEIGHT" of the program's own window on the screen.
+client() {
     xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-        /^  Width/ {w = $NF} /^  Height/ {h = $NF} END {print w "x" h " at " x "," y}'
+        /^  Width/ {w = $NF} /^  Height/ {h = $NF} END {print x, y, w, h}'
 }
-# laid_out_as GEOMETRY: the window has that size and place, and has been drawn since.
-laid_out_as() {
-    [ "$(geometry)" = "$1" ]
+# corner: "X Y" of the frame's outer corner.
+corner() {
+    local left right top bottom x y
+    read -r left right top bottom < <(frame)
+    read -r x y _ _ < <(client)
+    echo $((x - left)) $((y - top))
 }
-expect_geometry() {
-    wait_for laid_out_as "$1" || fail "$2: the window is $(geometry), not $1"
-    echo "$2: $1"
+# laid_out DPI X Y: the window is laid out for DPI with its frame's corner at X,Y or, where it does
+# not fit there, moved up and left as far as needed.
+laid_out() {
+    local extents x y width height
+    extents=$(frame)
+    [ -n "$extents" ] || return 1
+    # shellcheck disable=SC2086 # four numbers
+    expected_layout "$1" $extents "$2" "$3"
+    read -r _ _ width height < <(client)
+    [ "$width $height" = "$want_size" ] && [ "$(corner)" = "$want_corner" ]
+}
+# expect_layout DPI WHAT: laid out for DPI, its frame's corner where it was, moved only if needed.
+expect_layout() {
+    local x y width height
+    read -r x y <<<"$at"
+    wait_for laid_out "$1" "$x" "$y" ||
+        fail "$2: the window is $(client) in a frame $(frame), not ${want_size/ /x} at ${want_corner/ /,}"
+    at=$(corner)
+    read -r _ _ width height < <(client)
+    echo "$2: ${width}x${height}, frame at ${at/ /,}"
 }
 # The window's pixels, once drawing has settled (two looks a moment apart agree).
 screenshot() {
     local previous=$private_scratch/previous.rgb
+    rm -f "$previous"
     for _ in $(seq 20); do
         import -window "$window" rgb:"$1" 2>/dev/null
         [ -f "$previous" ] && cmp -s "$1" "$previous" && return 0
@@ -54,12 +92,17 @@ screenshot() {
     fail "the window keeps changing"
 }
 
-expect_geometry "979x570 at 150,143" "at 96 dpi"
+at="150 143"
+expect_layout 96 "at 96 dpi"
+[ "$wm" != none ] || [ "$want_size $at" = "979 570 150 143" ] ||
+    fail "at 96 dpi the window is not 979x570 at 150,143"
 screenshot "$private_scratch/at96.rgb"
 change_xsettings_dpi 144
-expect_geometry "1469x855 at 150,143" "changed to 144 dpi"
+expect_layout 144 "changed to 144 dpi"
+[ "$wm" != none ] || [ "$want_size $at" = "1469 855 150 143" ] ||
+    fail "at 144 dpi the window is not 1469x855 at 150,143"
 change_xsettings_dpi 96
-expect_geometry "979x570 at 150,143" "back at 96 dpi"
+expect_layout 96 "back at 96 dpi"
 screenshot "$private_scratch/again96.rgb"
 cmp -s "$private_scratch/at96.rgb" "$private_scratch/again96.rgb" ||
     fail "back at 96 dpi, the window is drawn differently from before"

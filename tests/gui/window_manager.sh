@@ -26,6 +26,8 @@ fail() {
 source "$(dirname "$0")/program_ends.sh"
 # shellcheck source=private_display.sh
 source "$(dirname "$0")/private_display.sh"
+# shellcheck source=expected_layout.sh
+source "$(dirname "$0")/expected_layout.sh"
 
 # A display of its own at the resolution under test (the window manager draws its title in it),
 # with the desktop's font resolution served as desktops serve it.
@@ -67,37 +69,6 @@ outer_geometry() {
     xwininfo -id "$id" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
         /^  Width/ {w = $NF} /^  Height/ {h = $NF} END {print x, y, w, h}'
 }
-# expected_layout LEFT RIGHT TOP BOTTOM: for a frame of these extents, sets want_size ("WIDTH
-# HEIGHT" of the client) and want_corner ("X Y" of the frame's outer corner). The scale is the
-# largest up to Xft/DPI over 96 at which the client, rounded to whole pixels, leaves room for the
-# frame on the screen: Xft/DPI over 96 itself or one that makes the client just as wide or just as
-# high as the room (half the design at least). The corner is 150,143, or as far up and left of it
-# as the frame needs to end on the screen.
-expected_layout() {
-    local values
-    values=$(awk -v l="$1" -v r="$2" -v t="$3" -v b="$4" -v sw="$screen_width" \
-        -v sh="$screen_height" -v dpi="$xft_dpi" '
-        function round(v) { return int(v + 0.5) }
-        function fits(s) { return round(979 * s) <= sw - l - r && round(570 * s) <= sh - t - b }
-        function place(at, size, room) {
-            at = at < room - size ? at : room - size
-            return at < 0 ? 0 : at
-        }
-        BEGIN {
-            wanted = dpi / 96
-            candidate[1] = wanted; candidate[2] = (sw - l - r) / 979; candidate[3] = (sh - t - b) / 570
-            s = wanted < 0.5 ? wanted : 0.5
-            for (i = 1; i <= 3; i++) {
-                if (candidate[i] <= wanted && candidate[i] > s && fits(candidate[i])) s = candidate[i]
-            }
-            w = round(979 * s); h = round(570 * s)
-            print w, h, place(150, w + l + r, sw), place(143, h + t + b, sh)
-        }')
-    read -r want_width want_height want_x want_y <<<"$values"
-    want_size="$want_width $want_height"
-    want_corner="$want_x $want_y"
-}
-
 has_state() { atoms _NET_WM_STATE | grep -qx "$1"; }
 lacks_state() { ! has_state "$1"; }
 viewable() { xwininfo -id "$window" | grep -q 'Map State: IsViewable'; }
@@ -115,7 +86,7 @@ close_and_expect_status_0() {
 }
 
 if [ "$wm" = none ]; then
-    expected_layout 0 0 0 0
+    expected_layout "$xft_dpi" 0 0 0 0
     read -r x y width height < <(client_geometry)
     [ "$x $y" = "$want_corner" ] || fail "the window is at $x,$y, not ${want_corner/ /,}"
     [ "$width $height" = "$want_size" ] ||
@@ -144,7 +115,7 @@ place_right() {
     local left right top bottom x y width height outer
     read -r left right top bottom < <(numbers _NET_FRAME_EXTENTS)
     read -r x y width height < <(client_geometry)
-    expected_layout "$left" "$right" "$top" "$bottom"
+    expected_layout "$xft_dpi" "$left" "$right" "$top" "$bottom"
     outer=$(outer_geometry)
     misplaced="frame at $((x - left)),$((y - top)) (client $x,$y ${width}x${height}, extents"
     misplaced+=" $left,$right,$top,$bottom; outermost window $outer), not at ${want_corner/ /,}"
