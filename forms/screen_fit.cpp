@@ -1,6 +1,6 @@
 #include "forms/screen_fit.hpp"
 
-#include <cmath>
+#include <optional>
 
 #include "forms/callback_guard.hpp"
 #include "forms/font_scale.hpp"
