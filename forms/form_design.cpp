@@ -1,7 +1,5 @@
 #include "forms/form_design.hpp"
 
-#include <algorithm>
-
 #include "forms/builder_objects.hpp"
 #include "forms/least_size.hpp"
 
@@ -23,16 +21,12 @@ void recordPlaces(FormDesign& design, GtkFixed* fixed) {
 void recordSize(FormDesign& design, GtkWidget* widget) {
     gint width = -1;
     gint height = -1;
-    gtk_widget_get_size_request(widget, &width, &height);
-    if (width <= 0 && height <= 0) {
+    if (leastSizeOf(widget, width, height)) {
+        design.leastSizes.push_back({widget, width, height});
         return;
     }
-    if (GTK_IS_BUTTON(widget)) {
-        // A size request would replace the button's own request; a least size only bounds it.
-        gtk_widget_set_size_request(widget, -1, -1);
-        setLeastSize(widget, width, height);
-        design.leastSizes.push_back({widget, width, height});
-    } else {
+    gtk_widget_get_size_request(widget, &width, &height);
+    if (width > 0 || height > 0) {
         design.sizes.push_back({widget, width, height});
     }
 }
@@ -46,9 +40,8 @@ void recordFont(FormDesign& design, GtkWidget* widget) {
 
 }  // namespace
 
-FormDesign recordDesign(GtkBuilder* builder, GtkWindow* form) {
+FormDesign recordDesign(GtkBuilder* builder) {
     FormDesign design;
-    g_object_get(form, "left", &design.left, "top", &design.top, nullptr);
     forEachWidget(builder, [&design](GtkWidget* widget) {
         recordSize(design, widget);
         recordFont(design, widget);
@@ -63,11 +56,6 @@ FormDesign recordDesign(GtkBuilder* builder, GtkWindow* form) {
             recordFont(design, gtk_bin_get_child(GTK_BIN(widget)));
         }
     });
-    if (GtkWidget* client = gtk_bin_get_child(GTK_BIN(form))) {
-        gtk_widget_get_size_request(client, &design.clientWidth, &design.clientHeight);
-    }
-    design.clientWidth = std::max(design.clientWidth, 0);
-    design.clientHeight = std::max(design.clientHeight, 0);
     return design;
 }
 

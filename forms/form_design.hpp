@@ -8,9 +8,10 @@
 
 namespace forms {
 
-// A form as its description builds it: the places, sizes and fonts it is designed with at 96 dpi.
-// Fitting the form to a screen (screen_fit.hpp) scales these, never what an earlier fit made of
-// them, so a form fitted again at another scale looks exactly as if it had started there.
+// The controls of a form as its description builds them: the places, sizes and fonts they are
+// designed with at 96 dpi. Fitting the form to a screen (screen_fit.hpp) scales these, never what
+// an earlier fit made of them, so a form fitted again at another scale looks exactly as if it had
+// started there.
 struct FormDesign {
     struct Place {
         GtkFixed* fixed;
@@ -33,14 +34,10 @@ struct FormDesign {
     std::vector<Size> leastSizes;  // of buttons and check boxes (least_size.hpp)
     std::vector<Font> fonts;       // the fonts given to the controls and their captions
     std::vector<GtkWidget*> checkBoxes;
-    int left = 0;  // the form's place on the screen
-    int top = 0;
-    int clientWidth = 0;  // the size of the form's content; 0 when the description gives none
-    int clientHeight = 0;
 };
 
-// Records the design of a form built from its description, with its fonts applied. Turns the
-// size given to each button and check box into its least size.
-FormDesign recordDesign(GtkBuilder* builder, GtkWindow* form);
+// Records the design of the controls of a form built from its description: with its fonts
+// applied, its buttons' sizes turned into least sizes (least_size.hpp), and nothing scaled yet.
+FormDesign recordDesign(GtkBuilder* builder);
 
 }  // namespace forms

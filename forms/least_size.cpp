@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "forms/builder_objects.hpp"
+
 namespace forms {
 namespace {
 
@@ -37,6 +39,33 @@ void setLeastSize(GtkWidget* widget, int width, int height) {
     if (gtk_widget_get_visible(widget) != FALSE) {
         gtk_widget_queue_resize(widget);
     }
+}
+
+bool leastSizeOf(GtkWidget* widget, int& width, int& height) {
+    const auto* least =
+        static_cast<const LeastSize*>(g_object_get_data(G_OBJECT(widget), kLeastSizeKey));
+    if (least == nullptr) {
+        return false;
+    }
+    width = least->width;
+    height = least->height;
+    return true;
+}
+
+// A size request would replace the button's own request; a least size only bounds it.
+void turnButtonSizesIntoLeastSizes(GtkBuilder* builder) {
+    forEachWidget(builder, [](GtkWidget* widget) {
+        if (!GTK_IS_BUTTON(widget)) {
+            return;
+        }
+        gint width = -1;
+        gint height = -1;
+        gtk_widget_get_size_request(widget, &width, &height);
+        if (width > 0 || height > 0) {
+            gtk_widget_set_size_request(widget, -1, -1);
+            setLeastSize(widget, width, height);
+        }
+    });
 }
 
 }  // namespace forms

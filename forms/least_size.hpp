@@ -10,4 +10,10 @@ namespace forms {
 // theme cuts a caption off. Set again, the new least size replaces the old one.
 void setLeastSize(GtkWidget* widget, int width, int height);
 
+// The least size of a widget given one, as "width x height"; false for any other widget.
+bool leastSizeOf(GtkWidget* widget, int& width, int& height);
+
+// Turns the size that the description gives each button and check box into its least size.
+void turnButtonSizesIntoLeastSizes(GtkBuilder* builder);
+
 }  // namespace forms

@@ -6,6 +6,7 @@
 #include "forms/font_scale.hpp"
 #include "forms/form_design.hpp"
 #include "forms/indicator_scale.hpp"
+#include "forms/least_size.hpp"
 #include "forms/screen_scale.hpp"
 #include "forms/window_fit.hpp"
 #include "forms/work_area.hpp"
@@ -35,9 +36,17 @@ public:
 private:
     void layOut(double scale, double pointScale);
 
+    GtkBuilder* builder_;
     GtkWindow* form_;
-    // Recorded before anything is scaled: every fit starts from the design, not from the last fit.
-    const FormDesign design_;
+    // The window's place on the screen and the size of its client area as designed (none where
+    // the description gives none).
+    int designLeft_ = 0;
+    int designTop_ = 0;
+    int clientWidth_ = -1;
+    int clientHeight_ = -1;
+    // The controls' design, recorded just before anything is scaled: every fit starts from the
+    // design, not from the last fit. Nothing to record while the form stays as designed.
+    std::optional<FormDesign> design_;
     GtkSettings* settings_;
     gulong resolutionChanged_ = 0;
     // As the form is laid out now; the design's until the first fit.
@@ -45,8 +54,8 @@ private:
     double pointScale_ = 1.0;
     bool laidOut_ = false;
     // Where the window's frame was last put.
-    int placedLeft_;
-    int placedTop_;
+    int placedLeft_ = 0;
+    int placedTop_ = 0;
     // A window manager runs and has not yet told the frame it puts around the window.
     bool awaitingFrame_ = true;
 };
@@ -74,21 +83,28 @@ void deleteFit(gpointer fit) {
 }
 
 ScreenFit::ScreenFit(GtkBuilder* builder, GtkWindow* form)
-    : form_(form),
-      design_(recordDesign(builder, form)),
-      settings_(gtk_settings_get_for_screen(gtk_widget_get_screen(GTK_WIDGET(form)))),
-      placedLeft_(design_.left),
-      placedTop_(design_.top) {
+    : builder_(GTK_BUILDER(g_object_ref(builder))),
+      form_(form),
+      settings_(gtk_settings_get_for_screen(gtk_widget_get_screen(GTK_WIDGET(form)))) {
+    g_object_get(form, "left", &designLeft_, "top", &designTop_, nullptr);
+    if (GtkWidget* client = gtk_bin_get_child(GTK_BIN(form))) {
+        gtk_widget_get_size_request(client, &clientWidth_, &clientHeight_);
+    }
+    placedLeft_ = designLeft_;
+    placedTop_ = designTop_;
+    turnButtonSizesIntoLeastSizes(builder);
     resolutionChanged_ = g_signal_connect(settings_, "notify::gtk-xft-dpi",
                                           G_CALLBACK(forms::resolutionChanged), this);
 }
 
 ScreenFit::~ScreenFit() {
     g_signal_handler_disconnect(settings_, resolutionChanged_);
+    g_object_unref(builder_);
 }
 
 // The order:
-// 1. The design was recorded before anything was scaled (constructor).
+// 1. The buttons' sizes became least sizes (constructor), and the controls' design is recorded
+//    before anything is scaled (layOut).
 // 2. The scale: the desktop's resolution, then the room that the monitor's work area leaves
 //    the window in its frame, which decides both scale and place.
 // 3. The layout at that scale (layOut): places and sizes, least sizes, check indicators and
@@ -100,8 +116,8 @@ void ScreenFit::fit() {
     // Where the window is to stand: the design's place, or, once the window is on the screen in
     // the frame the window manager has told, wherever the user has moved it. Until the frame is
     // known, the window stands where an estimate put it, which is no one's choice.
-    int left = design_.left;
-    int top = design_.top;
+    int left = designLeft_;
+    int top = designTop_;
     GdkWindow* onScreen = gtk_widget_get_window(window);
     if (!awaitingFrame_ && onScreen != nullptr && gdk_window_is_viewable(onScreen) != FALSE) {
         gtk_window_get_position(form_, &left, &top);
@@ -118,9 +134,9 @@ void ScreenFit::fit() {
         frame = estimatedFrame(resolutionScale);
     }
     WindowFit fitted{resolutionScale, left, top};
-    if (design_.clientWidth > 0 && design_.clientHeight > 0) {
-        fitted = fitWindow(work.area, frame, design_.clientWidth, design_.clientHeight,
-                           resolutionScale, left, top);
+    if (clientWidth_ > 0 && clientHeight_ > 0) {
+        fitted =
+            fitWindow(work.area, frame, clientWidth_, clientHeight_, resolutionScale, left, top);
     }
     // Points grow with the resolution by themselves: they take only the part it does not give.
     layOut(fitted.scale, fitted.scale / resolutionScale);
@@ -133,16 +149,21 @@ void ScreenFit::fit() {
 
 void ScreenFit::layOut(double scale, double pointScale) {
     const bool rescaled = scale != scale_;
+    const bool fontsRescaled = rescaled || pointScale != pointScale_;
+    if (fontsRescaled && !design_) {
+        design_ = recordDesign(builder_);
+    }
     if (rescaled) {
-        scalePlacesAndSizes(design_, scale);
+        scalePlacesAndSizes(*design_, scale);
     }
     // The indicators' size holds for all forms of the program: a form laid out for the first
     // time sets it even at the design's scale, in case another form has set it to another.
+    // Check boxes not yet styled take it when they are.
     if (rescaled || !laidOut_) {
-        scaleCheckIndicators(design_.checkBoxes, scale);
+        scaleCheckIndicators(design_ ? design_->checkBoxes : std::vector<GtkWidget*>(), scale);
     }
-    if (rescaled || pointScale != pointScale_) {
-        scaleFonts(design_, scale, pointScale);
+    if (fontsRescaled) {
+        scaleFonts(*design_, scale, pointScale);
     }
     scale_ = scale;
     pointScale_ = pointScale;
