@@ -113,13 +113,12 @@ ScreenFit::~ScreenFit() {
 void ScreenFit::fit() {
     GtkWidget* window = GTK_WIDGET(form_);
     const double resolutionScale = screenScale(window);
-    // Where the window is to stand: the design's place, or, once the window is on the screen in
-    // the frame the window manager has told, wherever the user has moved it. Until the frame is
-    // known, the window stands where an estimate put it, which is no one's choice.
+    // Where the window is to stand: the design's place until the window is shown in the frame
+    // that the window manager has told (until then it stands where an estimate put it, which is
+    // no one's choice); afterwards wherever it is, moved by the user perhaps, or minimized.
     int left = designLeft_;
     int top = designTop_;
-    GdkWindow* onScreen = gtk_widget_get_window(window);
-    if (!awaitingFrame_ && onScreen != nullptr && gdk_window_is_viewable(onScreen) != FALSE) {
+    if (!awaitingFrame_ && gtk_widget_get_mapped(window) != FALSE) {
         gtk_window_get_position(form_, &left, &top);
         placedLeft_ = left;
         placedTop_ = top;

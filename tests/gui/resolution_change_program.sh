@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The real program while the desktop's font resolution changes under it, as a desktop's "large
 # text" switch or its DPI setting changes it through the settings daemon (XSETTINGS' Xft/DPI):
-# 96, then 144, then 96 dpi again. Each time the window is laid out again as if it had started at
-# the new resolution and keeps its place where it fits there; back at 96 dpi it is drawn exactly
-# as before. "Beenden" at its place ends the program with status 0.
+# 96, then 144, then 96 dpi again, with the window moved by the user. Each time the window is laid
+# out again as if it had started at the new resolution and keeps its place where it fits there;
+# back at 96 dpi it is drawn exactly as before. "Beenden" at its place ends the program with status 0.
 #   resolution_change_program.sh PROGRAM none|openbox SCREEN
-# Without a window manager on a screen of 1920x1200: 979x570 at 150,143, then 1469x855, then
-# 979x570 again. Under openbox on a screen too small for the window at 144 dpi: at 144 dpi the
+# Without a window manager on a screen of 1920x1200: 979x570 at 150,143, moved to 200,100, then
+# 1469x855, then 979x570 again. Under openbox on a screen too small for the window at 144 dpi: at 144 dpi the
 # window takes the screen's height and moves up and left, and back at 96 dpi it stays there.
 set -uo pipefail
 program=$1 wm=$2 screen=$3
@@ -97,10 +97,18 @@ expect_layout 96 "at 96 dpi"
 [ "$wm" != none ] || [ "$want_size $at" = "979 570 150 143" ] ||
     fail "at 96 dpi the window is not 979x570 at 150,143"
 screenshot "$private_scratch/at96.rgb"
+# The user moves the window; it keeps the place it was moved to.
+if [ "$wm" = openbox ]; then
+    wmctrl -i -r "$window" -e 0,200,100,-1,-1
+else
+    xdotool windowmove "$window" 200 100
+fi
+at="200 100"
+expect_layout 96 "moved"
 change_xsettings_dpi 144
 expect_layout 144 "changed to 144 dpi"
-[ "$wm" != none ] || [ "$want_size $at" = "1469 855 150 143" ] ||
-    fail "at 144 dpi the window is not 1469x855 at 150,143"
+[ "$wm" != none ] || [ "$want_size $at" = "1469 855 200 100" ] ||
+    fail "at 144 dpi the window is not 1469x855 at 200,100"
 change_xsettings_dpi 96
 expect_layout 96 "back at 96 dpi"
 screenshot "$private_scratch/again96.rgb"
