@@ -12,7 +12,6 @@
 #include "forms/description_table.hpp"
 #include "forms/design_colours.hpp"
 #include "forms/font_translation.hpp"
-#include "forms/screen_scale.hpp"
 
 namespace forms {
 namespace {
@@ -68,16 +67,6 @@ std::optional<GdkColor> fontColour(const DescriptionTable& fonts, int row) {
     return colour;
 }
 
-// Sizes in points follow the screen's resolution by themselves; sizes in pixels are scaled here.
-FontDescription scaledFont(FontDescription font, double scale) {
-    if (scale != 1.0 && pango_font_description_get_size_is_absolute(font.get()) != FALSE) {
-        const int pixels = pango_font_description_get_size(font.get()) / PANGO_SCALE;
-        pango_font_description_set_absolute_size(
-            font.get(), static_cast<double>(scaledPixels(pixels, scale)) * PANGO_SCALE);
-    }
-    return font;
-}
-
 void applyTo(GtkWidget* control, const ControlFont& font) {
     gtk_widget_modify_font(control, font.description.get());
     // A button or check box shows its caption in a label of its own.
@@ -94,15 +83,15 @@ void applyTo(GtkWidget* control, const ControlFont& font) {
 
 }  // namespace
 
-void applyFonts(GtkBuilder* builder, double scale) {
+void applyFonts(GtkBuilder* builder) {
     const DescriptionTable fonts(
         builder, "Fonts", {G_TYPE_STRING, G_TYPE_STRING, G_TYPE_INT, G_TYPE_STRING, G_TYPE_STRING});
     const DescriptionTable controlFonts(builder, "ControlFonts", {G_TYPE_STRING, G_TYPE_STRING});
 
     std::map<std::string, ControlFont> byKey;
     for (int row = 0; row < fonts.rows(); ++row) {
-        byKey[fonts.text(row, kFontKey)] = ControlFont{
-            scaledFont(translateFont(storedFont(fonts, row)), scale), fontColour(fonts, row)};
+        byKey[fonts.text(row, kFontKey)] =
+            ControlFont{translateFont(storedFont(fonts, row)), fontColour(fonts, row)};
     }
     for (int row = 0; row < controlFonts.rows(); ++row) {
         const std::string control = controlFonts.text(row, kControl);

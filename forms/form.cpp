@@ -12,9 +12,7 @@
 #include "forms/design_colours.hpp"
 #include "forms/font_table.hpp"
 #include "forms/form_window.hpp"
-#include "forms/indicator_scale.hpp"
-#include "forms/least_size.hpp"
-#include "forms/screen_scale.hpp"
+#include "forms/screen_fit.hpp"
 #include "forms/signal_wiring.hpp"
 #include "forms/tab_order.hpp"
 
@@ -94,11 +92,8 @@ void Form::load(std::string_view description) {
         window_ = findFormWindow(builder_);
         name_ = objectName(G_OBJECT(window_));
         bindControls();
-        const double scale = screenScale(GTK_WIDGET(window_));
-        scaleToScreen(builder_, scale);
-        scaleCheckIndicators(builder_, scale);
-        growButtonsToFitCaptions(builder_);
-        applyFonts(builder_, scale);
+        applyFonts(builder_);
+        fitToScreen(builder_, window_);
         applyFormFontColour(builder_, window_);
         applyTabOrder(builder_);
         nameAccessiblesByLabels(builder_);

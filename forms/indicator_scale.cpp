@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "forms/builder_objects.hpp"
 #include "forms/screen_scale.hpp"
 
 namespace forms {
 
-// Read off a check box outside any form: the rule below binds to forms only, so a second form
-// scaled in the same run does not scale an already scaled size.
+// Read off a check box outside any form: the rule below binds to forms only, so it does not
+// scale an already scaled size.
 int themeIndicatorSize() {
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     GtkWidget* checkBox = gtk_check_button_new();
@@ -20,8 +19,10 @@ int themeIndicatorSize() {
     return size;
 }
 
-void scaleCheckIndicators(GtkBuilder* builder, double scale) {
-    if (scale == 1.0) {
+void scaleCheckIndicators(const std::vector<GtkWidget*>& checkBoxes, double scale) {
+    // Once bound, the rule stays; at the design's scale it gives the theme's own size.
+    static bool ruleBound = false;
+    if (scale == 1.0 && !ruleBound) {
         return;
     }
     const gint themeSize = themeIndicatorSize();
@@ -30,17 +31,16 @@ void scaleCheckIndicators(GtkBuilder* builder, double scale) {
     }
     // Style properties come only from rc styles; this one outranks the theme's. Defined again,
     // the style takes the new size.
-    const std::string rc =
-        "style \"forms-scaled-indicator\" { GtkCheckButton::indicator-size = " +
-        std::to_string(scaledPixels(themeSize, scale)) +
-        " }\n"
-        "widget_class \"FormWindow.*\" style : highest \"forms-scaled-indicator\"\n";
+    std::string rc = "style \"forms-scaled-indicator\" { GtkCheckButton::indicator-size = " +
+                     std::to_string(scaledPixels(themeSize, scale)) + " }\n";
+    if (!ruleBound) {
+        rc += "widget_class \"FormWindow.*\" style : highest \"forms-scaled-indicator\"\n";
+        ruleBound = true;
+    }
     gtk_rc_parse_string(rc.c_str());
-    forEachWidget(builder, [](GtkWidget* widget) {
-        if (GTK_IS_CHECK_BUTTON(widget)) {
-            gtk_widget_reset_rc_styles(widget);
-        }
-    });
+    for (GtkWidget* checkBox : checkBoxes) {
+        gtk_widget_reset_rc_styles(checkBox);
+    }
 }
 
 }  // namespace forms

@@ -2,32 +2,16 @@
 
 #include <cmath>
 
-#include "forms/builder_objects.hpp"
+#include "forms/least_size.hpp"
 
 namespace forms {
 namespace {
 
 constexpr double kDesignResolution = 96.0;
 
-void scaleSizeRequest(GtkWidget* widget, double scale) {
-    gint width = -1;
-    gint height = -1;
-    gtk_widget_get_size_request(widget, &width, &height);
-    // -1 means "as large as the content needs", which follows the fonts by itself.
-    gtk_widget_set_size_request(widget, width > 0 ? scaledPixels(width, scale) : width,
-                                height > 0 ? scaledPixels(height, scale) : height);
-}
-
-void scalePlaces(GtkFixed* fixed, double scale) {
-    GList* children = gtk_container_get_children(GTK_CONTAINER(fixed));
-    for (GList* item = children; item != nullptr; item = item->next) {
-        GtkWidget* child = GTK_WIDGET(item->data);
-        gint x = 0;
-        gint y = 0;
-        gtk_container_child_get(GTK_CONTAINER(fixed), child, "x", &x, "y", &y, nullptr);
-        gtk_fixed_move(fixed, child, scaledPixels(x, scale), scaledPixels(y, scale));
-    }
-    g_list_free(children);
+// -1 means "as large as the content needs", which follows the fonts by itself.
+int scaledRequest(int designPixels, double scale) {
+    return designPixels > 0 ? scaledPixels(designPixels, scale) : designPixels;
 }
 
 }  // namespace
@@ -46,16 +30,19 @@ int scaledPixels(int designPixels, double scale) {
     return static_cast<int>(std::lround(designPixels * scale));
 }
 
-void scaleToScreen(GtkBuilder* builder, double scale) {
-    if (scale == 1.0) {
-        return;
+void scalePlacesAndSizes(const FormDesign& design, double scale) {
+    for (const FormDesign::Size& size : design.sizes) {
+        gtk_widget_set_size_request(size.widget, scaledRequest(size.width, scale),
+                                    scaledRequest(size.height, scale));
     }
-    forEachWidget(builder, [scale](GtkWidget* widget) {
-        scaleSizeRequest(widget, scale);
-        if (GTK_IS_FIXED(widget)) {
-            scalePlaces(GTK_FIXED(widget), scale);
-        }
-    });
+    for (const FormDesign::Size& least : design.leastSizes) {
+        setLeastSize(least.widget, scaledPixels(least.width, scale),
+                     scaledPixels(least.height, scale));
+    }
+    for (const FormDesign::Place& place : design.places) {
+        gtk_fixed_move(place.fixed, place.child, scaledPixels(place.x, scale),
+                       scaledPixels(place.y, scale));
+    }
 }
 
 }  // namespace forms

@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+#include "forms/form_design.hpp"
+
 namespace forms {
 
 // Forms are drawn at 96 dots per inch. On a screen whose fonts are set to another resolution
@@ -15,8 +17,7 @@ double screenScale(GtkWidget* widget);
 // A design size in pixels at that scale, rounded to a whole pixel.
 int scaledPixels(int designPixels, double scale);
 
-// Scales every size request of the description's widgets and every place in its GtkFixed
-// containers. The form's own place on the screen stays as it is.
-void scaleToScreen(GtkBuilder* builder, double scale);
+// Gives every control its designed place, size and least size at that scale.
+void scalePlacesAndSizes(const FormDesign& design, double scale);
 
 }  // namespace forms

@@ -19,20 +19,16 @@ fail() {
 }
 # shellcheck source=program_ends.sh
 source "$(dirname "$0")/program_ends.sh"
+# shellcheck source=private_display.sh
+source "$(dirname "$0")/private_display.sh"
 scaled() { echo $((($1 * dpi + 48) / 96)); }
 
-fifo=$(mktemp -u)
-mkfifo "$fifo"
-# The server picks a free display itself and says which.
-Xvfb -displayfd 3 -screen 0 "2560x${height}x24" -dpi "$dpi" -nolisten tcp 3>"$fifo" 2>/dev/null &
-server=$!
-trap 'kill "$server" "${pid:-}" 2>/dev/null; rm -f "$fifo"' EXIT
-read -r -t 10 number <"$fifo" || fail "Xvfb did not start"
-export DISPLAY=:$number
+start_display "2560x${height}" "$dpi"
 unset GTK2_RC_FILES
 
 "$program" &
 pid=$!
+private_pids+=("$pid")
 window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" --name '^Kelmora V' | head -1)
 [ -n "$window" ] || fail "the window did not appear"
 geometry=$(xdotool getwindowgeometry "$window")

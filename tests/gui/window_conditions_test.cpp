@@ -1,8 +1,11 @@
 // Form1 as users see it on their desktops: under a theme (chosen by the GTK2_RC_FILES that the
-// test is started with, see CMakeLists.txt) and at a screen resolution (the test's parameter).
-// Whatever the condition, the window opens at its place, every place and size is the design's
-// grown by dpi/96, every text is drawn whole, apart from the others and readable, the checked fuel
-// box stands out from the unchecked ones, a calculation works and the program ends with status 0.
+// test is started with, see CMakeLists.txt), at a screen resolution (the test's parameter) and on
+// the screen of the display it runs on, with or without a window manager. Whatever the condition,
+// the window lies wholly in the screen's work area, frame and title bar included, at its place
+// (moved up and left only as far as it must); every place and size is the design's grown by
+// dpi/96, or by the largest scale at which the window fits the screen; every text is drawn whole,
+// apart from the others and readable, the checked fuel box stands out from the unchecked ones, a
+// click on "Berechnen" calculates and the program ends with status 0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,11 +15,14 @@
 #include <vector>
 
 #include "forms/indicator_scale.hpp"
+#include "forms/window_fit.hpp"
 #include "tests/gui/support/contrast.hpp"
 #include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_design.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
 #include "tests/gui/support/widgets.hpp"
+#include "tests/gui/support/x_input.hpp"
+#include "tests/gui/support/x_properties.hpp"
 
 namespace {
 
@@ -175,6 +181,39 @@ void collectLabels(GtkWidget* widget, gpointer labels) {
     }
 }
 
+// The room the display gives the window: the work area of the monitor at the window's place (the
+// window manager's _NET_WORKAREA within it, where one is set) and the frame that the window
+// manager has put around the window; no frame without a window manager.
+struct Room {
+    GdkRectangle workArea;
+    forms::FrameExtents frame;
+    bool managed;
+    bool frameKnown;
+};
+
+Room roomOf(GtkWidget* window) {
+    Room room{};
+    GdkScreen* screen = gtk_widget_get_screen(window);
+    gdk_screen_get_monitor_geometry(
+        screen, gdk_screen_get_monitor_at_point(screen, kLeftOnScreen, kTopOnScreen),
+        &room.workArea);
+    const std::vector<long> workArea = guitest::rootLongsProperty("_NET_WORKAREA");
+    if (workArea.size() >= 4) {
+        const GdkRectangle managedArea{static_cast<int>(workArea[0]), static_cast<int>(workArea[1]),
+                                       static_cast<int>(workArea[2]),
+                                       static_cast<int>(workArea[3])};
+        gdk_rectangle_intersect(&room.workArea, &managedArea, &room.workArea);
+    }
+    room.managed = !guitest::rootLongsProperty("_NET_SUPPORTING_WM_CHECK").empty();
+    const std::vector<long> extents = guitest::longsProperty(window, "_NET_FRAME_EXTENTS");
+    room.frameKnown = extents.size() == 4;
+    if (room.frameKnown) {
+        room.frame = {static_cast<int>(extents[0]), static_cast<int>(extents[1]),
+                      static_cast<int>(extents[2]), static_cast<int>(extents[3])};
+    }
+    return room;
+}
+
 class WindowUnder : public ::testing::TestWithParam<int> {
 public:
     // Runs inside the program's own event loop, once it has shown the window.
@@ -191,11 +230,14 @@ public:
 
 protected:
     int dpi() const { return GetParam(); }
+    double resolutionScale() const { return dpi() / 96.0; }
     int scaled(int designPixels) const {
-        return static_cast<int>(std::lround(designPixels * dpi() / 96.0));
+        return static_cast<int>(std::lround(designPixels * fit_.scale));
     }
 
     void checkTheWindow();
+    bool laidOutAsExpected(GtkWidget* window);
+    void checkTheWindowOnTheScreen(GtkWidget* window);
     void checkPlacesAndSizes(GtkWidget* window);
     void checkFontSizes(GtkWidget* window);
     void checkTexts(GtkWidget* window);
@@ -207,14 +249,89 @@ protected:
     Lowest inTheDialog_;
     std::string checkedBox_ = "-";
 
+    // The room the screen gives and the window's scale and place in it.
+    Room room_{};
+    forms::WindowFit fit_{};
+
     bool checked_ = false;
 };
+
+// The window's layout settles once the window manager has framed it: until then the form can only
+// estimate the frame.
+bool WindowUnder::laidOutAsExpected(GtkWidget* window) {
+    room_ = roomOf(window);
+    if (room_.managed && !room_.frameKnown) {
+        return false;
+    }
+    fit_ = forms::fitWindow(room_.workArea, room_.frame, kClientWidth, kClientHeight,
+                            resolutionScale(), kLeftOnScreen, kTopOnScreen);
+    GdkRectangle client{};
+    gdk_window_get_origin(gtk_widget_get_window(window), &client.x, &client.y);
+    const GdkRectangle size = allocationOf(gtk_bin_get_child(GTK_BIN(window)));
+    return client.x - room_.frame.left == fit_.left && client.y - room_.frame.top == fit_.top &&
+           size.width == scaled(kClientWidth) && size.height == scaled(kClientHeight);
+}
+
+// The whole window in the work area, title bar included. Where it fits there at the resolution's
+// scale, it is at that scale and at its place; otherwise it is smaller and takes the whole width
+// or the whole height of the work area.
+void WindowUnder::checkTheWindowOnTheScreen(GtkWidget* window) {
+    const forms::FrameExtents& extents = room_.frame;
+    GdkRectangle frame{};
+    gdk_window_get_origin(gtk_widget_get_window(window), &frame.x, &frame.y);
+    const GdkRectangle client = allocationOf(gtk_bin_get_child(GTK_BIN(window)));
+    frame.x -= extents.left;
+    frame.y -= extents.top;
+    frame.width = client.width + extents.left + extents.right;
+    frame.height = client.height + extents.top + extents.bottom;
+    EXPECT_TRUE(contains(room_.workArea, frame))
+        << "frame " << describe(frame) << ", work area " << describe(room_.workArea);
+
+    const auto atResolution = [this](int designPixels) {
+        return static_cast<int>(std::lround(designPixels * resolutionScale()));
+    };
+    const GdkRectangle designed{kLeftOnScreen, kTopOnScreen,
+                                atResolution(kClientWidth) + extents.left + extents.right,
+                                atResolution(kClientHeight) + extents.top + extents.bottom};
+    // The frame at the resolution's scale, anywhere in the work area.
+    const bool fitsAtScale =
+        designed.width <= room_.workArea.width && designed.height <= room_.workArea.height;
+    const bool fitsInPlace = contains(room_.workArea, designed);
+    if (fitsInPlace) {
+        EXPECT_EQ(describe(frame), describe(designed)) << "where the design fits, it stays";
+    } else if (fitsAtScale) {
+        EXPECT_EQ(frame.width, designed.width);
+        EXPECT_EQ(frame.height, designed.height);
+        EXPECT_TRUE(frame.x == kLeftOnScreen ||
+                    frame.x + frame.width == room_.workArea.x + room_.workArea.width)
+            << "moved left further than needed: frame " << describe(frame);
+        EXPECT_TRUE(frame.y == kTopOnScreen ||
+                    frame.y + frame.height == room_.workArea.y + room_.workArea.height)
+            << "moved up further than needed: frame " << describe(frame);
+    } else {
+        EXPECT_LT(fit_.scale, resolutionScale());
+        EXPECT_TRUE(frame.width == room_.workArea.width || frame.height == room_.workArea.height)
+            << "smaller than it need be: frame " << describe(frame);
+    }
+    char scale[16];
+    std::snprintf(scale, sizeof scale, "%.4f", fit_.scale);
+    const std::string said = std::string(fitsInPlace   ? "fits at 150,143"
+                                         : fitsAtScale ? "fits, moved up and left"
+                                                       : "does not fit") +
+                             " at " + std::to_string(dpi()) + " dpi; scale " + scale + ", client " +
+                             std::to_string(client.width) + "x" + std::to_string(client.height) +
+                             ", frame at " + std::to_string(frame.x) + "," +
+                             std::to_string(frame.y) + " in a work area of " +
+                             describe(room_.workArea);
+    std::printf("window: %s\n", said.c_str());
+    RecordProperty("window", said);
+}
 
 void WindowUnder::checkPlacesAndSizes(GtkWidget* window) {
     GdkRectangle frame{};
     gdk_window_get_origin(gtk_widget_get_window(window), &frame.x, &frame.y);
-    EXPECT_EQ(frame.x, kLeftOnScreen);
-    EXPECT_EQ(frame.y, kTopOnScreen);
+    EXPECT_EQ(frame.x - room_.frame.left, fit_.left);
+    EXPECT_EQ(frame.y - room_.frame.top, fit_.top);
     const GdkRectangle client = allocationOf(gtk_bin_get_child(GTK_BIN(window)));
     EXPECT_EQ(client.width, scaled(kClientWidth));
     EXPECT_EQ(client.height, scaled(kClientHeight));
@@ -271,9 +388,13 @@ void WindowUnder::checkFontSizes(GtkWidget* window) {
             gtk_widget_get_style(guitest::textWidgetOf(guitest::findWidget(window, font.control)))
                 ->font_desc;
         EXPECT_EQ(pango_font_description_get_size_is_absolute(description) != FALSE, font.inPixels);
-        // Points follow the resolution by themselves; pixels are scaled to it.
+        // Points follow the resolution by themselves, and are made smaller where the window is;
+        // pixels are scaled.
+        const double pointScale = fit_.scale / resolutionScale();
         EXPECT_EQ(pango_font_description_get_size(description),
-                  (font.inPixels ? scaled(font.size) : font.size) * PANGO_SCALE);
+                  font.inPixels
+                      ? scaled(font.size) * PANGO_SCALE
+                      : static_cast<int>(std::lround(font.size * PANGO_SCALE * pointScale)));
     }
 }
 
@@ -355,7 +476,10 @@ void WindowUnder::checkErrorDialog(GtkWidget* window) {
                 }
             }
             g_list_free(toplevels);
-            if (dialog == nullptr) {
+            // Under a window manager the dialog is on the screen only once the manager has
+            // mapped it.
+            if (dialog == nullptr ||
+                gdk_window_is_viewable(gtk_widget_get_window(dialog)) == FALSE) {
                 return ++watch->looks < 250 ? TRUE : FALSE;  // 5 s
             }
             watch->seen = true;
@@ -405,11 +529,11 @@ void WindowUnder::checkTheWindow() {
     GtkWidget* window = guitest::findToplevel("Form1");
     ASSERT_NE(window, nullptr) << "the window did not open";
     ASSERT_TRUE(guitest::waitUntil([window] { return guitest::isViewable(window); }));
-    GdkScreen* screen = gtk_widget_get_screen(window);
-    ASSERT_GE(gdk_screen_get_width(screen), kLeftOnScreen + scaled(kClientWidth));
-    ASSERT_GE(gdk_screen_get_height(screen), kTopOnScreen + scaled(kClientHeight))
-        << "the screen is too small to show the window whole (tools/run-tests makes it large "
-           "enough)";
+    ASSERT_TRUE(guitest::waitUntil([this, window] { return laidOutAsExpected(window); }))
+        << "the window is not at " << fit_.left << "," << fit_.top << " with a "
+        << scaled(kClientWidth) << "x" << scaled(kClientHeight) << " client"
+        << (room_.managed && !room_.frameKnown ? " (the window manager did not frame it)" : "");
+    checkTheWindowOnTheScreen(window);
 
     auto entry = [window](const char* name) {
         return GTK_ENTRY(guitest::findWidget(window, name));
@@ -420,9 +544,13 @@ void WindowUnder::checkTheWindow() {
     gtk_entry_set_text(entry("Edit3"), "3");
     gtk_entry_set_text(entry("Edit4"), "180");
     gtk_entry_set_text(entry("Edit5"), "20");
-    gtk_button_clicked(GTK_BUTTON(guitest::findWidget(window, "Button1")));
+    // Clicked through the X server: "Berechnen" must be on the screen where the pointer can reach
+    // it. A window manager may hold the click back until it has given the window the focus.
+    guitest::sendClick(guitest::findWidget(window, "Button1"));
+    guitest::waitUntil([&label] { return !label("Label13").empty(); });
     EXPECT_EQ(label("Label13"), "7.18%");
     EXPECT_EQ(label("Label16"), "92.82%");
+    gdk_display_warp_pointer(gdk_display_get_default(), gtk_widget_get_screen(window), 0, 0);
     gdk_window_process_all_updates();
     guitest::processEvents();
 

@@ -1,69 +1,44 @@
 #!/usr/bin/env bash
-# Starts the real program on a private X display at a given resolution and checks the window as a
-# user's desktop treats it.
-#   window_manager.sh openbox|none DPI alt-f4|close-request PROGRAM SEND_CLOSE_REQUEST
-# openbox: under that window manager the frame's outer corner is at 150,143; the window manager
-# offers to minimize and close the window but neither to maximize nor to resize it, and refuses
-# both when asked (a double click on the title bar, an Alt+right-drag, a request); the window
-# minimizes and comes back to its place; closing it through the window manager (its close key
-# Alt+F4, or the close request a task bar sends it) ends the program with status 0.
-# none: without a window manager the window itself is at 150,143, and a close request (sent as a
+# Starts the real program on a private X display and checks the window as a user's desktop treats
+# it. The display's screen is SCREEN (1920x1200 unless given) at DPI, and a settings daemon gives
+# the desktop's font resolution, Xft/DPI, as XFT_DPI (DPI unless given).
+#   window_manager.sh openbox|none DPI alt-f4|close-request PROGRAM SEND_CLOSE_REQUEST \
+#       [SCREEN [XFT_DPI]]
+# The window is laid out at XFT_DPI/96 where its frame fits the screen at that scale, otherwise at
+# the largest scale at which it fits, and it lies wholly on the screen, title bar included.
+# openbox: the frame's outer corner is at 150,143, or, where the frame does not fit there, moved up
+# and left just far enough; the window manager offers to minimize and close the window but neither
+# to maximize nor to resize it, and refuses both when asked (a double click on the title bar, an
+# Alt+right-drag, a request); the window minimizes and comes back to its place; closing it through
+# the window manager (its close key Alt+F4, or the close request a task bar sends it) ends the
+# program with status 0.
+# none: without a window manager the window itself is placed so, and a close request (sent as a
 # window manager sends it) ends the program with status 0.
 set -uo pipefail
-wm=$1 dpi=$2 close=$3 program=$4 send_close_request=$5
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    wait 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+wm=$1 dpi=$2 close=$3 program=$4 send_close_request=$5 screen=${6:-1920x1200} xft_dpi=${7:-$2}
+screen_width=${screen%x*} screen_height=${screen#*x}
 
 fail() {
-    echo "FAIL (${wm}, ${dpi} dpi): $*" >&2
+    echo "FAIL (${wm}, ${screen} at ${dpi} dpi, Xft/DPI ${xft_dpi}): $*" >&2
     exit 1
 }
 # shellcheck source=program_ends.sh
 source "$(dirname "$0")/program_ends.sh"
+# shellcheck source=private_display.sh
+source "$(dirname "$0")/private_display.sh"
+# shellcheck source=expected_layout.sh
+source "$(dirname "$0")/expected_layout.sh"
 
-# Runs "$@" every 50 ms until it succeeds, for at most 10 s.
-wait_for() {
-    for _ in $(seq 200); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
-# A display of its own, big enough that no window manager has to push a larger window back onto
-# the screen, at the resolution under test; Xvfb picks a free number unless one is given. No
-# reset when the last client leaves: the next one would meet a server in the middle of it.
-exec 3>"$scratch/display"
-Xvfb ${KELMORA_TEST_DISPLAY:+":$KELMORA_TEST_DISPLAY"} -displayfd 3 -nolisten tcp -noreset \
-    -screen 0 1920x1200x24 -dpi "$dpi" 2>"$scratch/xvfb.log" &
-pids+=($!)
-exec 3>&-
-wait_for test -s "$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-DISPLAY=":$(head -n1 "$scratch/display")"
-export DISPLAY
-
+# A display of its own at the resolution under test (the window manager draws its title in it),
+# with the desktop's font resolution served as desktops serve it.
+start_display "$screen" "$dpi"
 if [ "$wm" = openbox ]; then
-    # Openbox's own defaults, whatever the user running the tests has configured.
-    XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache openbox --sm-disable \
-        >"$scratch/openbox.log" 2>&1 &
-    pids+=($!)
-    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    wait_for wm_ready || fail "openbox did not start: $(cat "$scratch/openbox.log")"
+    start_openbox
 fi
-
-# The desktop's font resolution, as GTK takes it from a settings daemon or a gtkrc.
-echo "gtk-xft-dpi = $((dpi * 1024))" >"$scratch/gtkrc"
-GTK2_RC_FILES=$scratch/gtkrc "$program" &
+start_xsettings "$xft_dpi"
+"$program" &
 program_pid=$!
-pids+=("$program_pid")
+private_pids+=("$program_pid")
 
 window_of_program() {
     window=$(xdotool search --onlyvisible --pid "$program_pid" --name '^Kelmora V' 2>/dev/null |
@@ -111,11 +86,14 @@ close_and_expect_status_0() {
 }
 
 if [ "$wm" = none ]; then
+    expected_layout "$xft_dpi" 0 0 0 0
     read -r x y width height < <(client_geometry)
-    [ "$x,$y" = "150,143" ] || fail "the window is at $x,$y, not 150,143"
+    [ "$x $y" = "$want_corner" ] || fail "the window is at $x,$y, not ${want_corner/ /,}"
+    [ "$width $height" = "$want_size" ] ||
+        fail "the client area is ${width}x${height}, not ${want_size/ /x}"
     close_and_expect_status_0
-    echo "no window manager, $dpi dpi: window ${width}x${height} at 150,143;" \
-        "status 0 after $close"
+    echo "no window manager, $screen at $dpi dpi, Xft/DPI $xft_dpi: window ${width}x${height}" \
+        "at $x,$y; status 0 after $close"
     exit 0
 fi
 
@@ -137,24 +115,25 @@ place_right() {
     local left right top bottom x y width height outer
     read -r left right top bottom < <(numbers _NET_FRAME_EXTENTS)
     read -r x y width height < <(client_geometry)
+    expected_layout "$xft_dpi" "$left" "$right" "$top" "$bottom"
     outer=$(outer_geometry)
     misplaced="frame at $((x - left)),$((y - top)) (client $x,$y ${width}x${height}, extents"
-    misplaced+=" $left,$right,$top,$bottom; outermost window $outer)"
-    [ "$((x - left)),$((y - top))" = "150,143" ] &&
-        [ "$outer" = "150 143 $((width + left + right)) $((height + top + bottom))" ] &&
-        [ "$width $height" = "$client_size" ]
+    misplaced+=" $left,$right,$top,$bottom; outermost window $outer), not at ${want_corner/ /,}"
+    misplaced+=" with a ${want_size/ /x} client"
+    [ "$((x - left)) $((y - top))" = "$want_corner" ] &&
+        [ "$outer" = "$want_corner $((width + left + right)) $((height + top + bottom))" ] &&
+        [ "$width $height" = "$want_size" ]
 }
-# The window manager may still be animating (openbox shows minimizing and restoring), so the place
-# counts once it has settled.
+# The window manager may still be animating (openbox shows minimizing and restoring), and the
+# window is laid out again once openbox has told its frame, so the place counts once it has
+# settled.
 check_place() {
-    wait_for place_right || fail "$1: $misplaced, not at 150,143 with a ${client_size/ /x} client"
+    wait_for place_right || fail "$1: $misplaced"
 }
 
-read -r _ _ width height < <(client_geometry)
-client_size="$width $height"
-[ "$dpi" -ne 96 ] || [ "$client_size" = "979 570" ] ||
-    fail "the client area is ${width}x${height}, not 979x570"
 check_place "when opened"
+[ "$dpi $xft_dpi $screen" != "96 96 1920x1200" ] || [ "$want_size $want_corner" = "979 570 150 143" ] ||
+    fail "the window does not keep its design's size and place"
 
 allowed=$(atoms _NET_WM_ALLOWED_ACTIONS)
 for action in _NET_WM_ACTION_MINIMIZE _NET_WM_ACTION_CLOSE _NET_WM_ACTION_MOVE; do
@@ -184,7 +163,15 @@ round_trip
 xdotool mousemove $((x + width + 160)) $((y + height + 60))
 round_trip
 xdotool mouseup 3 keyup alt
-wmctrl -i -r "$window" -e 0,-1,-1,$((width + 200)),$((height + 100))
+# Openbox moves a window to make room for a size asked of it, even one it refuses: ask for a size
+# that the screen has room for.
+read -r frame_x frame_y < <(outer_geometry)
+if [ $((frame_x + left + width + 200 + right)) -le "$screen_width" ] &&
+    [ $((frame_y + top + height + 100 + bottom)) -le "$screen_height" ]; then
+    wmctrl -i -r "$window" -e 0,-1,-1,$((width + 200)),$((height + 100))
+else
+    wmctrl -i -r "$window" -e 0,-1,-1,$((width - 200)),$((height - 100))
+fi
 round_trip
 check_place "asked to resize"
 
@@ -196,6 +183,6 @@ wait_for viewable || fail "the minimized window does not come back"
 check_place "minimized and restored"
 
 close_and_expect_status_0
-echo "openbox, $dpi dpi: frame at 150,143 around a ${width}x${height} client" \
-    "(extents $left,$right,$top,$bottom); allowed: $(paste -sd' ' <<<"${allowed//_NET_WM_ACTION_/}")"
+echo "openbox, $screen at $dpi dpi, Xft/DPI $xft_dpi: frame at ${want_corner/ /,} around a" \
+    "${width}x${height} client (extents $left,$right,$top,$bottom); allowed: $(paste -sd' ' <<<"${allowed//_NET_WM_ACTION_/}")"
 echo "maximize and resize refused, minimized and restored; status 0 after $close"

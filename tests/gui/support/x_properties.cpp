@@ -20,14 +20,14 @@ Window xWindow(GtkWidget* window) {
 // In 32-bit items; the longest property read here, a list of icons, has some 25,000.
 constexpr long kLongestProperty = 1L << 24;
 
-std::vector<unsigned long> rawProperty(GtkWidget* window, const char* name, Atom type) {
+std::vector<unsigned long> rawProperty(Window window, const char* name, Atom type) {
     Atom actualType = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
     std::vector<unsigned long> items;
-    if (XGetWindowProperty(display(), xWindow(window), XInternAtom(display(), name, False), 0,
+    if (XGetWindowProperty(display(), window, XInternAtom(display(), name, False), 0,
                            kLongestProperty, False, type, &actualType, &format, &count, &remaining,
                            &data) == Success &&
         data != nullptr) {
@@ -44,12 +44,18 @@ std::vector<unsigned long> rawProperty(GtkWidget* window, const char* name, Atom
 }  // namespace
 
 std::vector<long> longsProperty(GtkWidget* window, const char* name) {
-    const std::vector<unsigned long> raw = rawProperty(window, name, AnyPropertyType);
+    const std::vector<unsigned long> raw = rawProperty(xWindow(window), name, AnyPropertyType);
+    return {raw.begin(), raw.end()};
+}
+
+std::vector<long> rootLongsProperty(const char* name) {
+    const std::vector<unsigned long> raw =
+        rawProperty(DefaultRootWindow(display()), name, AnyPropertyType);
     return {raw.begin(), raw.end()};
 }
 
 std::vector<unsigned long> cardinalsProperty(GtkWidget* window, const char* name) {
-    std::vector<unsigned long> numbers = rawProperty(window, name, XA_CARDINAL);
+    std::vector<unsigned long> numbers = rawProperty(xWindow(window), name, XA_CARDINAL);
     for (unsigned long& number : numbers) {
         number &= 0xffffffffUL;  // Xlib extends the sign of 32-bit items into its longs
     }
@@ -58,7 +64,7 @@ std::vector<unsigned long> cardinalsProperty(GtkWidget* window, const char* name
 
 std::vector<std::string> atomsProperty(GtkWidget* window, const char* name) {
     std::vector<std::string> names;
-    for (const unsigned long atom : rawProperty(window, name, XA_ATOM)) {
+    for (const unsigned long atom : rawProperty(xWindow(window), name, XA_ATOM)) {
         char* atomName = XGetAtomName(display(), atom);
         names.emplace_back(atomName);
         XFree(atomName);

@@ -13,6 +13,9 @@ namespace guitest {
 // A property of 32-bit items, e.g. _MOTIF_WM_HINTS; empty when unset.
 std::vector<long> longsProperty(GtkWidget* window, const char* name);
 
+// The same of the root window, as a window manager sets them: _NET_WORKAREA and the like.
+std::vector<long> rootLongsProperty(const char* name);
+
 // A property of unsigned 32-bit numbers (CARDINAL), e.g. the icons of _NET_WM_ICON.
 std::vector<unsigned long> cardinalsProperty(GtkWidget* window, const char* name);
 

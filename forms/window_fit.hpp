@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gdk/gdk.h>
+
+namespace forms {
+
+// The frame a window manager puts around a window, in pixels on each side.
+struct FrameExtents {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
+// The scale a form is laid out at and the place of its frame's outer corner on the screen.
+struct WindowFit {
+    double scale;
+    int left;
+    int top;
+};
+
+// Fits a window whose client area is designWidth x designHeight at scale 1 into an area of the
+// screen. The scale is `wanted` (the desktop's resolution over the design's) or, where the window
+// in its frame would not fit at that scale, the largest at which it fits (the client's size
+// rounded to whole pixels), but not below half the design. The window stays where its frame's
+// corner stands (left, top) if it fits there; otherwise it moves up and left only as far as
+// needed, and right and down only where it would begin before the area.
+WindowFit fitWindow(const GdkRectangle& area, const FrameExtents& frame, int designWidth,
+                    int designHeight, double wanted, int left, int top);
+
+}  // namespace forms

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <optional>
+
+#include "forms/window_fit.hpp"
+
+namespace forms {
+
+// The part of a screen that a window may take.
+struct WorkArea {
+    GdkRectangle area;
+    bool managed;  // a window manager runs, which frames windows
+};
+
+// The work area of the monitor at a point of the screen: the window manager's work area
+// (_NET_WORKAREA: the screen less its panels and docks) within that monitor where a window
+// manager sets one, otherwise the whole monitor.
+WorkArea workAreaAt(GdkScreen* screen, int x, int y);
+
+// The frame that the window manager has put around the window, as it announces it
+// (_NET_FRAME_EXTENTS); nothing while it has not, or when the window is not realized.
+std::optional<FrameExtents> announcedFrame(GtkWidget* window);
+
+}  // namespace forms

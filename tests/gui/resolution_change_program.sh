@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The real program while the desktop's font resolution changes under it, as a desktop's "large
+# text" switch or its DPI setting changes it through the settings daemon (XSETTINGS' Xft/DPI):
+# 96, then 144, then 96 dpi again, with the window moved by the user. Each time the window is laid
+# out again as if it had started at the new resolution and keeps its place where it fits there;
+# back at 96 dpi it is drawn exactly as before. "Beenden" at its place ends the program with status 0.
+#   resolution_change_program.sh PROGRAM none|openbox SCREEN
+# Without a window manager on a screen of 1920x1200: 979x570 at 150,143, moved to 200,100, then
+# 1469x855, then 979x570 again. Under openbox on a screen too small for the window at 144 dpi: at 144 dpi the
+# window takes the screen's height and moves up and left, and back at 96 dpi it stays there.
+set -uo pipefail
+program=$1 wm=$2 screen=$3
+screen_width=${screen%x*} screen_height=${screen#*x}
+
+fail() {
+    echo "FAIL (${wm}, ${screen}): $*" >&2
+    exit 1
+}
+# shellcheck source=program_ends.sh
+source "$(dirname "$0")/program_ends.sh"
+# shellcheck source=private_display.sh
+source "$(dirname "$0")/private_display.sh"
+# shellcheck source=expected_layout.sh
+source "$(dirname "$0")/expected_layout.sh"
+
+start_display "$screen" 96
+if [ "$wm" = openbox ]; then
+    start_openbox
+fi
+start_xsettings 96
+unset GTK2_RC_FILES
+# Out of the window: a control under the pointer is drawn highlighted.
+xdotool mousemove 0 0
+
+"$program" &
+pid=$!
+private_pids+=("$pid")
+window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" --name '^Kelmora V' | head -1)
+[ -n "$window" ] || fail "the window did not appear"
+
+# frame: "LEFT RIGHT TOP BOTTOM" of the window manager's frame; none without one.
+frame() {
+    if [ "$wm" = openbox ]; then
+        xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/^[^=]*= //p' | tr -d ','
+    else
+        echo 0 0 0 0
+    fi
+}
+# client: "X Y WIDTH HEIGHT" of the program's own window on the screen.
+client() {
+    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+        /^  Width/ {w = $NF} /^  Height/ {h = $NF} END {print x, y, w, h}'
+}
+# corner: "X Y" of the frame's outer corner.
+corner() {
+    local left right top bottom x y
+    read -r left right top bottom < <(frame)
+    read -r x y _ _ < <(client)
+    echo $((x - left)) $((y - top))
+}
+# laid_out DPI X Y: the window is laid out for DPI with its frame's corner at X,Y or, where it does
+# not fit there, moved up and left as far as needed.
+laid_out() {
+    local extents x y width height
+    extents=$(frame)
+    [ -n "$extents" ] || return 1
+    # shellcheck disable=SC2086 # four numbers
+    expected_layout "$1" $extents "$2" "$3"
+    read -r _ _ width height < <(client)
+    [ "$width $height" = "$want_size" ] && [ "$(corner)" = "$want_corner" ]
+}
+# expect_layout DPI WHAT: laid out for DPI, its frame's corner where it was, moved only if needed.
+expect_layout() {
+    local x y width height
+    read -r x y <<<"$at"
+    wait_for laid_out "$1" "$x" "$y" ||
+        fail "$2: the window is $(client) in a frame $(frame), not ${want_size/ /x} at ${want_corner/ /,}"
+    at=$(corner)
+    read -r _ _ width height < <(client)
+    echo "$2: ${width}x${height}, frame at ${at/ /,}"
+}
+# The window's pixels, once drawing has settled (two looks a moment apart agree).
+screenshot() {
+    local previous=$private_scratch/previous.rgb
+    rm -f "$previous"
+    for _ in $(seq 20); do
+        import -window "$window" rgb:"$1" 2>/dev/null
+        [ -f "$previous" ] && cmp -s "$1" "$previous" && return 0
+        cp "$1" "$previous"
+        sleep 0.1
+    done
+    fail "the window keeps changing"
+}
+
+at="150 143"
+expect_layout 96 "at 96 dpi"
+[ "$wm" != none ] || [ "$want_size $at" = "979 570 150 143" ] ||
+    fail "at 96 dpi the window is not 979x570 at 150,143"
+screenshot "$private_scratch/at96.rgb"
+# The user moves the window; it keeps the place it was moved to.
+if [ "$wm" = openbox ]; then
+    wmctrl -i -r "$window" -e 0,200,100,-1,-1
+else
+    xdotool windowmove "$window" 200 100
+fi
+at="200 100"
+expect_layout 96 "moved"
+change_xsettings_dpi 144
+expect_layout 144 "changed to 144 dpi"
+[ "$wm" != none ] || [ "$want_size $at" = "1469 855 200 100" ] ||
+    fail "at 144 dpi the window is not 1469x855 at 200,100"
+change_xsettings_dpi 96
+expect_layout 96 "back at 96 dpi"
+screenshot "$private_scratch/again96.rgb"
+cmp -s "$private_scratch/at96.rgb" "$private_scratch/again96.rgb" ||
+    fail "back at 96 dpi, the window is drawn differently from before"
+echo "back at 96 dpi: drawn exactly as before"
+
+xdotool mousemove --window "$window" 757 517 click 1  # "Beenden"
+expect_status_0 "$pid" Beenden
+echo "ended with status 0"
