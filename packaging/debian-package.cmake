@@ -1,16 +1,8 @@
 # The Debian package, built with `cpack -G DEB` in the build directory. Depends is worked out by
 # dpkg-shlibdeps from the libraries the binary links; the fonts the window is laid out for are
-# recommended, since the program still runs with any other font.
-
-# Debian keeps a package's changelog compressed, without a time stamp in the gzip header.
-set(kelmora_changelog ${PROJECT_BINARY_DIR}/packaging/changelog)
-add_custom_command(OUTPUT ${kelmora_changelog}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/changelog ${kelmora_changelog}
-    COMMAND gzip -9nf ${kelmora_changelog}
-    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog VERBATIM)
-add_custom_target(kelmora_changelog ALL DEPENDS ${kelmora_changelog}.gz)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${kelmora_changelog}.gz
-    DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# recommended, since the program still runs with any other font. What only a Debian package
+# holds (its copyright file and changelog, the manual pages compressed) is added by
+# debian-files.cmake to what `cmake --install` installs.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelmora)
@@ -33,6 +25,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-crosextra-carlito, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_KELMORA_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(CPACK_KELMORA_DOCDIR ${CMAKE_INSTALL_DOCDIR})
+set(CPACK_KELMORA_MANDIR ${CMAKE_INSTALL_MANDIR})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian-files.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-member-modes.cmake)
 
 include(CPack)
