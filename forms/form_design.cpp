@@ -2,6 +2,7 @@
 
 #include "forms/builder_objects.hpp"
 #include "forms/least_size.hpp"
+#include "forms/text_style.hpp"
 
 namespace forms {
 namespace {
@@ -51,9 +52,9 @@ FormDesign recordDesign(GtkBuilder* builder) {
         if (GTK_IS_CHECK_BUTTON(widget)) {
             design.checkBoxes.push_back(widget);
         }
-        // A button or check box shows its caption in a label of its own, with a font of its own.
-        if (GTK_IS_BUTTON(widget) && gtk_bin_get_child(GTK_BIN(widget)) != nullptr) {
-            recordFont(design, gtk_bin_get_child(GTK_BIN(widget)));
+        // A button's or check box's caption has a font of its own.
+        if (GtkWidget* caption = captionLabel(widget)) {
+            recordFont(design, caption);
         }
     });
     return design;
