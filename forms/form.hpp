@@ -11,10 +11,11 @@
 namespace forms {
 
 // A window built from its description (a GtkBuilder document whose toplevel is a FormWindow, see
-// form_window.hpp). A form class derives from Form, hands it a table of its event handlers,
+// form_window.hpp). A form class derives from Form, hands it the list of its event handlers,
 // which the description wires to the controls by name (signal_wiring.hpp), and takes the
 // controls it works with (bindControls()). Besides GtkBuilder's own elements a description may
-// hold the tables "Fonts" and "ControlFonts" (text_style.hpp) and "TabOrder" (tab_order.hpp).
+// hold tables of data (description_table.hpp): "Fonts" and "ControlFonts" (text_style.hpp) and
+// "TabOrder" (tab_order.hpp).
 class Form {
 public:
     virtual ~Form();
