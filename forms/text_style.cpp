@@ -94,12 +94,17 @@ GtkWidget* textOnFormBackground(GtkWidget* control) {
 
 // In every state in which the text stands on the form's background: normal, and checked (a
 // checked check box is drawn in the active state). While the pointer is over a check box the
-// theme paints its own highlight behind it, with its own colours.
+// theme paints its own highlight behind it, with its own colours. The four colours go in as one
+// change of the text's style, as gtk_widget_modify_fg() and _text() make each one: one restyle.
 void setTextColour(GtkWidget* text, const GdkColor& colour) {
+    GtkRcStyle* style = gtk_widget_get_modifier_style(text);
     for (const GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_ACTIVE}) {
-        gtk_widget_modify_fg(text, state, &colour);
-        gtk_widget_modify_text(text, state, &colour);
+        style->fg[state] = colour;
+        style->text[state] = colour;
+        style->color_flags[state] =
+            static_cast<GtkRcFlags>(style->color_flags[state] | GTK_RC_FG | GTK_RC_TEXT);
     }
+    gtk_widget_modify_style(text, style);
 }
 
 // Gives the controls their fonts; returns the colours of those fonts for the texts that take
