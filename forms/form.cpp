@@ -9,12 +9,11 @@
 #include "forms/callback_guard.hpp"
 #include "forms/cut_label_tooltips.hpp"
 #include "forms/description_error.hpp"
-#include "forms/design_colours.hpp"
-#include "forms/font_table.hpp"
 #include "forms/form_window.hpp"
 #include "forms/screen_fit.hpp"
 #include "forms/signal_wiring.hpp"
 #include "forms/tab_order.hpp"
+#include "forms/text_style.hpp"
 
 namespace forms {
 namespace {
@@ -92,9 +91,8 @@ void Form::load(std::string_view description) {
         window_ = findFormWindow(builder_);
         name_ = objectName(G_OBJECT(window_));
         bindControls();
-        applyFonts(builder_);
+        applyFontsAndColours(builder_, window_);
         fitToScreen(builder_, window_);
-        applyFormFontColour(builder_, window_);
         applyTabOrder(builder_);
         nameAccessiblesByLabels(builder_);
         showWholeTextOfCutLabels(builder_);

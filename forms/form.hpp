@@ -11,10 +11,11 @@
 namespace forms {
 
 // A window built from its description (a GtkBuilder document whose toplevel is a FormWindow, see
-// form_window.hpp). A form class derives from Form, hands it a table of its event handlers,
+// form_window.hpp). A form class derives from Form, hands it the list of its event handlers,
 // which the description wires to the controls by name (signal_wiring.hpp), and takes the
 // controls it works with (bindControls()). Besides GtkBuilder's own elements a description may
-// hold the tables "Fonts" and "ControlFonts" (font_table.hpp) and "TabOrder" (tab_order.hpp).
+// hold tables of data (description_table.hpp): "Fonts" and "ControlFonts" (text_style.hpp) and
+// "TabOrder" (tab_order.hpp).
 class Form {
 public:
     virtual ~Form();
@@ -22,13 +23,14 @@ public:
     Form& operator=(const Form&) = delete;
 
     // Builds the window and its controls (builder warnings count as faults, builder_log.hpp),
-    // then in this order: the form class takes its controls (bindControls()); sizes and places
-    // follow the screen's resolution (screen_scale.hpp, indicator_scale.hpp) and buttons grow to
-    // their captions (least_size.hpp); the fonts apply, then the form's text colour to texts
-    // without a colour of their own (font_table.hpp, design_colours.hpp); the keyboard order
+    // then in this order: the form class takes its controls (bindControls()); the fonts and the
+    // texts' colours apply (text_style.hpp); the form fits its screen, now and whenever the
+    // desktop's resolution changes, its fonts included (screen_fit.hpp); the keyboard order
     // (tab_order.hpp); controls labelled by others take their labels' names for screen readers
-    // (accessible_names.hpp); the handlers are wired; the window manager's close request goes to
-    // close(); "create" is emitted. Throws DescriptionError, leaving no window behind.
+    // (accessible_names.hpp); labels that cut their text show it whole in a tooltip
+    // (cut_label_tooltips.hpp); the handlers are wired (signal_wiring.hpp); the window
+    // manager's close request goes to close(); "create" is emitted. Throws DescriptionError,
+    // leaving no window behind.
     void load(std::string_view description);
 
     GtkWindow* window() const { return window_; }

@@ -63,7 +63,7 @@ void setProperty(GObject* object, guint id, const GValue* value, GParamSpec* psp
             }
             break;
         case kFontColour:
-            // Kept for the form's texts, which take it when they are built (design_colours.hpp).
+            // Kept for the form's texts, which take it when they are built (text_style.hpp).
             if (const auto* colour = static_cast<const GdkColor*>(g_value_get_boxed(value))) {
                 self->fontColour = *colour;
             }

@@ -8,7 +8,7 @@ namespace forms {
 // that GtkWindow has no property for, and a "create" signal that the form emits once it is built.
 //   left, top    position on the screen
 //   color        background colour (a GdkColor such as "#a6caf0")
-//   font-color   colour of the texts drawn on that background (design_colours.hpp)
+//   font-color   colour of the texts drawn on that background (text_style.hpp)
 //   decorations  GdkWMDecoration flags asked of the window manager, e.g. "border|title|minimize"
 //   functions    GdkWMFunction flags asked of the window manager, e.g. "move|minimize|close"
 // The property names are spelt as GTK spells its own ("cursor-color"), the code says colour.

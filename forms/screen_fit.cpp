@@ -1,20 +1,192 @@
 #include "forms/screen_fit.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "forms/builder_objects.hpp"
 #include "forms/callback_guard.hpp"
-#include "forms/font_scale.hpp"
-#include "forms/form_design.hpp"
-#include "forms/indicator_scale.hpp"
-#include "forms/least_size.hpp"
-#include "forms/screen_scale.hpp"
+#include "forms/font_translation.hpp"
+#include "forms/text_style.hpp"
 #include "forms/window_fit.hpp"
 #include "forms/work_area.hpp"
+
+// The order in which a form is fitted (ScreenFit::fit), each step in a part of this file:
+// 1. Least sizes: the sizes that the description gives the buttons and check boxes become their
+//    least sizes, once, before the first fit.
+// 2. The design: the controls' places, sizes, least sizes and fonts as the description and the
+//    fonts made them, recorded once, just before anything is first scaled: every fit starts from
+//    the design, never from the last fit. Nothing to record while the form stays as designed.
+// 3. The scale: the desktop's resolution, then the room that the monitor's work area leaves the
+//    window in its frame (work_area.hpp, window_fit.hpp), which decides both scale and place.
+// 4. The layout at that scale, from the design: places and sizes, least sizes, check indicators
+//    and fonts.
+// 5. The window's place, last: whether it fits where it stands depends on its new size.
 
 namespace forms {
 namespace {
 
-constexpr const char* kScreenFitKey = "forms-screen-fit";
+// 1. Least sizes. A button or check box is given a size in its description, but how much room its
+// caption needs depends on the theme (indicator, borders, focus frame) and the fonts. A size
+// request would replace the control's own request; a least size only bounds it. Set again, the
+// new least size replaces the old one.
+
+constexpr const char* kLeastSizeKey = "forms-least-size";
+
+struct LeastSize {
+    gint width;
+    gint height;
+};
+
+// Runs after the widget's own request, which is what the theme and the caption need.
+void atLeast(GtkWidget* /*widget*/, GtkRequisition* requisition, gpointer least) {
+    const auto* size = static_cast<const LeastSize*>(least);
+    requisition->width = std::max(requisition->width, size->width);
+    requisition->height = std::max(requisition->height, size->height);
+}
+
+void freeLeastSize(gpointer least) {
+    delete static_cast<LeastSize*>(least);
+}
+
+void setLeastSize(GtkWidget* widget, int width, int height) {
+    auto* least = static_cast<LeastSize*>(g_object_get_data(G_OBJECT(widget), kLeastSizeKey));
+    if (least == nullptr) {
+        least = new LeastSize{};
+        g_object_set_data_full(G_OBJECT(widget), kLeastSizeKey, least, freeLeastSize);
+        g_signal_connect_after(widget, "size-request", G_CALLBACK(atLeast), least);
+    }
+    least->width = std::max(width, 0);
+    least->height = std::max(height, 0);
+    if (gtk_widget_get_visible(widget) != FALSE) {
+        gtk_widget_queue_resize(widget);
+    }
+}
+
+// The least size of a widget given one; false for any other widget.
+bool leastSizeOf(GtkWidget* widget, int& width, int& height) {
+    const auto* least =
+        static_cast<const LeastSize*>(g_object_get_data(G_OBJECT(widget), kLeastSizeKey));
+    if (least == nullptr) {
+        return false;
+    }
+    width = least->width;
+    height = least->height;
+    return true;
+}
+
+void turnButtonSizesIntoLeastSizes(GtkBuilder* builder) {
+    forEachWidget(builder, [](GtkWidget* widget) {
+        if (!GTK_IS_BUTTON(widget)) {
+            return;
+        }
+        gint width = -1;
+        gint height = -1;
+        gtk_widget_get_size_request(widget, &width, &height);
+        if (width > 0 || height > 0) {
+            gtk_widget_set_size_request(widget, -1, -1);
+            setLeastSize(widget, width, height);
+        }
+    });
+}
+
+// 2. The design: the controls of a form as its description builds them, with the places, sizes
+// and fonts they are designed with at 96 dpi.
+
+struct FormDesign {
+    struct Place {
+        GtkFixed* fixed;
+        GtkWidget* child;
+        int x;
+        int y;
+    };
+    struct Size {
+        GtkWidget* widget;
+        int width;  // -1: as wide as its content needs, which follows the fonts by itself
+        int height;
+    };
+    struct Font {
+        GtkWidget* widget;
+        FontDescription font;
+    };
+
+    std::vector<Place> places;     // of the controls in GtkFixed containers
+    std::vector<Size> sizes;       // sizes that a control keeps whatever its content
+    std::vector<Size> leastSizes;  // of buttons and check boxes
+    std::vector<Font> fonts;       // the fonts given to the controls and their captions
+    std::vector<GtkWidget*> checkBoxes;
+};
+
+void recordPlaces(FormDesign& design, GtkFixed* fixed) {
+    GList* children = gtk_container_get_children(GTK_CONTAINER(fixed));
+    for (GList* item = children; item != nullptr; item = item->next) {
+        GtkWidget* child = GTK_WIDGET(item->data);
+        gint x = 0;
+        gint y = 0;
+        gtk_container_child_get(GTK_CONTAINER(fixed), child, "x", &x, "y", &y, nullptr);
+        design.places.push_back({fixed, child, x, y});
+    }
+    g_list_free(children);
+}
+
+void recordSize(FormDesign& design, GtkWidget* widget) {
+    gint width = -1;
+    gint height = -1;
+    if (leastSizeOf(widget, width, height)) {
+        design.leastSizes.push_back({widget, width, height});
+        return;
+    }
+    gtk_widget_get_size_request(widget, &width, &height);
+    if (width > 0 || height > 0) {
+        design.sizes.push_back({widget, width, height});
+    }
+}
+
+void recordFont(FormDesign& design, GtkWidget* widget) {
+    const PangoFontDescription* font = gtk_widget_get_modifier_style(widget)->font_desc;
+    if (font != nullptr) {
+        design.fonts.push_back({widget, FontDescription(pango_font_description_copy(font))});
+    }
+}
+
+FormDesign recordDesign(GtkBuilder* builder) {
+    FormDesign design;
+    forEachWidget(builder, [&design](GtkWidget* widget) {
+        recordSize(design, widget);
+        recordFont(design, widget);
+        if (GTK_IS_FIXED(widget)) {
+            recordPlaces(design, GTK_FIXED(widget));
+        }
+        if (GTK_IS_CHECK_BUTTON(widget)) {
+            design.checkBoxes.push_back(widget);
+        }
+        // A button's or check box's caption has a font of its own.
+        if (GtkWidget* caption = captionLabel(widget)) {
+            recordFont(design, caption);
+        }
+    });
+    return design;
+}
+
+// 3. The scale. On a screen whose fonts are set to another resolution than the design's 96 dpi
+// (the desktop's Xft/DPI, which sizes every font given in points), a form grows or shrinks by the
+// same factor, so that its texts keep their room and the form looks the same, only larger.
+
+constexpr double kDesignResolution = 96.0;
+
+// The resolution the toolkit uses for the widget's screen, to the nearest whole dot per inch,
+// divided by 96; 1 when it is unknown.
+double screenScale(GtkWidget* widget) {
+    GdkScreen* screen = gtk_widget_get_screen(widget);
+    // The screen learns its resolution from its settings, which are made on first use.
+    gtk_settings_get_for_screen(screen);
+    // Without a desktop setting the resolution comes from the screen's size in whole millimetres,
+    // which makes a 96 dpi screen read as 95.85 or 96.2: whole dots per inch are what is meant.
+    const double resolution = std::round(gdk_screen_get_resolution(screen));
+    return resolution > 0 ? resolution / kDesignResolution : 1.0;
+}
 
 // Until the window manager has framed the window, a frame such as common window managers draw:
 // a title bar in the desktop's font and thin borders.
@@ -22,6 +194,85 @@ FrameExtents estimatedFrame(double resolutionScale) {
     const int border = scaledPixels(4, resolutionScale);
     return {border, border, scaledPixels(28, resolutionScale), border};
 }
+
+// 4. The layout at a scale, from the design.
+
+// -1 means "as large as the content needs", which follows the fonts by itself.
+int scaledRequest(int designPixels, double scale) {
+    return designPixels > 0 ? scaledPixels(designPixels, scale) : designPixels;
+}
+
+void scalePlacesAndSizes(const FormDesign& design, double scale) {
+    for (const FormDesign::Size& size : design.sizes) {
+        gtk_widget_set_size_request(size.widget, scaledRequest(size.width, scale),
+                                    scaledRequest(size.height, scale));
+    }
+    for (const FormDesign::Size& least : design.leastSizes) {
+        setLeastSize(least.widget, scaledPixels(least.width, scale),
+                     scaledPixels(least.height, scale));
+    }
+    for (const FormDesign::Place& place : design.places) {
+        gtk_fixed_move(place.fixed, place.child, scaledPixels(place.x, scale),
+                       scaledPixels(place.y, scale));
+    }
+}
+
+// A check box's indicator has the size its theme gives it, in pixels whatever the resolution; it
+// is scaled by the form's factor, so that the check boxes look as they do at 96 dpi, only larger
+// or smaller. The size is one for all forms of the program.
+void scaleCheckIndicators(const std::vector<GtkWidget*>& checkBoxes, double scale) {
+    // Once bound, the rule stays; at the design's scale it gives the theme's own size.
+    static bool ruleBound = false;
+    if (scale == 1.0 && !ruleBound) {
+        return;
+    }
+    const gint themeSize = themeIndicatorSize();
+    if (themeSize <= 0) {
+        return;
+    }
+    // Style properties come only from rc styles; this one outranks the theme's. Defined again,
+    // the style takes the new size.
+    std::string rc = "style \"forms-scaled-indicator\" { GtkCheckButton::indicator-size = " +
+                     std::to_string(scaledPixels(themeSize, scale)) + " }\n";
+    if (!ruleBound) {
+        rc += "widget_class \"FormWindow.*\" style : highest \"forms-scaled-indicator\"\n";
+        ruleBound = true;
+    }
+    gtk_rc_parse_string(rc.c_str());
+    for (GtkWidget* checkBox : checkBoxes) {
+        gtk_widget_reset_rc_styles(checkBox);
+    }
+}
+
+// A size in pixels is multiplied by `scale`, to a whole pixel; a size in points grows with the
+// desktop's resolution by itself and is multiplied only by `pointScale`, the part of the scale
+// that the resolution does not give (a form made smaller than the resolution asks, to fit its
+// screen).
+FontDescription scaledFont(const PangoFontDescription* design, double scale, double pointScale) {
+    FontDescription font(pango_font_description_copy(design));
+    const gint size = pango_font_description_get_size(font.get());
+    if (size <= 0) {
+        return font;  // the toolkit's size, whatever it is
+    }
+    if (pango_font_description_get_size_is_absolute(font.get()) != FALSE) {
+        pango_font_description_set_absolute_size(
+            font.get(), static_cast<double>(scaledPixels(size / PANGO_SCALE, scale)) * PANGO_SCALE);
+    } else {
+        pango_font_description_set_size(font.get(),
+                                        static_cast<gint>(std::lround(size * pointScale)));
+    }
+    return font;
+}
+
+void scaleFonts(const FormDesign& design, double scale, double pointScale) {
+    for (const FormDesign::Font& font : design.fonts) {
+        gtk_widget_modify_font(font.widget, scaledFont(font.font.get(), scale, pointScale).get());
+    }
+}
+
+// The fit, which runs the steps in their order.
+
+constexpr const char* kScreenFitKey = "forms-screen-fit";
 
 class ScreenFit {
 public:
@@ -44,9 +295,7 @@ private:
     int designTop_ = 0;
     int clientWidth_ = -1;
     int clientHeight_ = -1;
-    // The controls' design, recorded just before anything is scaled: every fit starts from the
-    // design, not from the last fit. Nothing to record while the form stays as designed.
-    std::optional<FormDesign> design_;
+    std::optional<FormDesign> design_;  // recorded when the form is first scaled
     GtkSettings* settings_;
     gulong resolutionChanged_ = 0;
     // As the form is laid out now; the design's until the first fit.
@@ -92,7 +341,7 @@ ScreenFit::ScreenFit(GtkBuilder* builder, GtkWindow* form)
     }
     placedLeft_ = designLeft_;
     placedTop_ = designTop_;
-    turnButtonSizesIntoLeastSizes(builder);
+    turnButtonSizesIntoLeastSizes(builder);  // 1.
     resolutionChanged_ = g_signal_connect(settings_, "notify::gtk-xft-dpi",
                                           G_CALLBACK(forms::resolutionChanged), this);
 }
@@ -102,15 +351,8 @@ ScreenFit::~ScreenFit() {
     g_object_unref(builder_);
 }
 
-// The order:
-// 1. The buttons' sizes became least sizes (constructor), and the controls' design is recorded
-//    before anything is scaled (layOut).
-// 2. The scale: the desktop's resolution, then the room that the monitor's work area leaves
-//    the window in its frame, which decides both scale and place.
-// 3. The layout at that scale (layOut): places and sizes, least sizes, check indicators and
-//    fonts, each from the design.
-// 4. The window's place, last: whether it fits where it stands depends on its new size.
 void ScreenFit::fit() {
+    // 3. The scale and the place.
     GtkWidget* window = GTK_WIDGET(form_);
     const double resolutionScale = screenScale(window);
     // Where the window is to stand: the design's place until the window is shown in the frame
@@ -137,8 +379,9 @@ void ScreenFit::fit() {
         fitted =
             fitWindow(work.area, frame, clientWidth_, clientHeight_, resolutionScale, left, top);
     }
-    // Points grow with the resolution by themselves: they take only the part it does not give.
+    // 4. Points grow with the resolution by themselves: they take only the part it does not give.
     layOut(fitted.scale, fitted.scale / resolutionScale);
+    // 5. The window's place.
     if (fitted.left != placedLeft_ || fitted.top != placedTop_) {
         placedLeft_ = fitted.left;
         placedTop_ = fitted.top;
@@ -150,7 +393,7 @@ void ScreenFit::layOut(double scale, double pointScale) {
     const bool rescaled = scale != scale_;
     const bool fontsRescaled = rescaled || pointScale != pointScale_;
     if (fontsRescaled && !design_) {
-        design_ = recordDesign(builder_);
+        design_ = recordDesign(builder_);  // 2.
     }
     if (rescaled) {
         scalePlacesAndSizes(*design_, scale);
@@ -170,6 +413,19 @@ void ScreenFit::layOut(double scale, double pointScale) {
 }
 
 }  // namespace
+
+// Read off a check box outside any form: the rule that scales the indicators binds to forms
+// only, so it does not scale an already scaled size.
+int themeIndicatorSize() {
+    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    GtkWidget* checkBox = gtk_check_button_new();
+    gtk_container_add(GTK_CONTAINER(window), checkBox);
+    gtk_widget_ensure_style(checkBox);
+    gint size = 0;
+    gtk_widget_style_get(checkBox, "indicator-size", &size, nullptr);
+    gtk_widget_destroy(window);
+    return size;
+}
 
 void fitToScreen(GtkBuilder* builder, GtkWindow* form) {
     auto* fit = new ScreenFit(builder, form);

@@ -11,11 +11,19 @@ namespace forms {
 // largest scale at which it fits, its fonts given in points made smaller in the same proportion,
 // and moved up and left as far as needed.
 //
-// Called once the form is built and its fonts are applied: records the design, fits the form,
-// and fits it again from the design whenever the desktop's resolution changes (GtkSettings'
-// gtk-xft-dpi) and once the window manager tells the frame it has put around the window. A
-// form fitted again looks exactly as if it had started there; the window keeps its place on the
-// screen where it fits there.
+// A button or check box keeps the size its description gives it as the least it gets, and grows
+// beyond it when its caption needs more, so that no theme cuts a caption off.
+//
+// Called once the form is built and its fonts are applied (text_style.hpp): records the design,
+// fits the form, and fits it again from the design whenever the desktop's resolution changes
+// (GtkSettings' gtk-xft-dpi) and once the window manager tells the frame it has put around the
+// window. A form fitted again looks exactly as if it had started there; the window keeps its
+// place on the screen where it fits there. The order of the steps is stated in screen_fit.cpp.
 void fitToScreen(GtkBuilder* builder, GtkWindow* form);
+
+// The indicator size the theme gives a check box, in pixels, which a fitted form scales. The
+// form reads it for itself; it is declared here for the tests, which check the scaled size
+// against it.
+int themeIndicatorSize();
 
 }  // namespace forms

@@ -9,8 +9,8 @@
 
 namespace forms {
 
-// One entry of a form class's handler table: the name by which its description names the
-// handler, and the member function that handles the event.
+// One of a form class's handlers: the name by which its description names the handler, and the
+// member function that handles the event.
 template <class T>
 struct Handler {
     std::string_view name;
@@ -20,11 +20,11 @@ struct Handler {
 // Finds a handler by the name a description gives it; empty when there is none of that name.
 using HandlerLookup = std::function<std::function<void()>(std::string_view name)>;
 
-// The handlers of a form class's table, bound to the form. The table outlives the form.
+// A form class's list of handlers, bound to the form. The list outlives the form.
 template <class T>
-HandlerLookup handlersOf(T& form, std::type_identity_t<std::span<const Handler<T>>> table) {
-    return [&form, table](std::string_view name) -> std::function<void()> {
-        for (const Handler<T>& entry : table) {
+HandlerLookup handlersOf(T& form, std::type_identity_t<std::span<const Handler<T>>> handlers) {
+    return [&form, handlers](std::string_view name) -> std::function<void()> {
+        for (const Handler<T>& entry : handlers) {
             if (entry.name == name) {
                 return [&form, method = entry.method] { (form.*method)(); };
             }

@@ -1,9 +1,8 @@
 #include "forms/window_fit.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
-
-#include "forms/screen_scale.hpp"
 
 namespace forms {
 namespace {
@@ -18,6 +17,10 @@ int placeWithin(int at, int length, int areaStart, int areaLength) {
 }
 
 }  // namespace
+
+int scaledPixels(int designPixels, double scale) {
+    return static_cast<int>(std::lround(designPixels * scale));
+}
 
 WindowFit fitWindow(const GdkRectangle& area, const FrameExtents& frame, int designWidth,
                     int designHeight, double wanted, int left, int top) {

@@ -4,6 +4,12 @@
 
 namespace forms {
 
+// The arithmetic of fitting a form's window to its screen (screen_fit.hpp), which needs no
+// display and is tested without one.
+
+// A design size in pixels at a scale, rounded to a whole pixel.
+int scaledPixels(int designPixels, double scale);
+
 // The frame a window manager puts around a window, in pixels on each side.
 struct FrameExtents {
     int left = 0;

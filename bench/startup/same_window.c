@@ -4,7 +4,7 @@
  * tables: what this window costs the toolkit before any layer of ours. It carries the program's
  * icon as Kelmora does. The Pango descriptions are the ones Kelmora's stored fonts translate to;
  * keep all of it in step with window/Form1.ui and with the colour rule of
- * forms/design_colours.hpp. */
+ * forms/text_style.hpp. */
 #include <gtk/gtk.h>
 
 static const char kCaption[] = "Kelmora V" KELMORA_VERSION " Linux \302\251 2026 Kelmora";

@@ -28,6 +28,16 @@ const char* const kEfficiencyLabels[] = {"Label16", "Label17", "Label18", "Label
 // CO, CO2, O2, flue-gas and supply-air temperature, as typed.
 using Entries = std::array<const char*, 5>;
 
+// A calculation with a fuel's box checked, and the results it shows in that fuel's row.
+struct Calculation {
+    const char* what;
+    int fuel;
+    Entries entries;
+    const char* loss;
+    const char* efficiency;
+    const char* o2After = nullptr;  // what the O2 entry holds afterwards, where a case says
+};
+
 std::string orEmpty(const gchar* text) {
     return text == nullptr ? std::string() : text;
 }
@@ -106,14 +116,7 @@ protected:
 };
 
 TEST_F(Calculate, WorkedValues) {
-    const struct {
-        const char* what;
-        int fuel;
-        Entries entries;
-        const char* loss;
-        const char* efficiency;
-        const char* o2After;
-    } cases[] = {
+    const Calculation cases[] = {
         {"O2 with Heizoel EL", 1, {"", "", "3", "180", "20"}, "7.18%", "92.82%", "3"},
         {"CO2 with Erdgas", 2, {"", "9.5", "", "120", "20"}, "4.79%", "95.21%", ""},
         {"O2 replaces CO2", 2, {"", "10", "4", "160", "20"}, "6.73%", "93.27%", "4"},
@@ -254,13 +257,7 @@ TEST_F(Calculate, ResultTooLongForItsLabelEndsInAnEllipsisAndShowsWhollyInItsToo
 // 0.1 %, CO up to 1 %, flue gas up to 1200 °C, supply air from -40 to +50 °C). After a result that
 // did not fit, the tooltip goes.
 TEST_F(Calculate, ResultsThatFitAreDrawnAsBeforeWithoutTooltip) {
-    const struct {
-        const char* what;
-        int fuel;
-        Entries entries;
-        const char* loss;
-        const char* efficiency;
-    } cases[] = {
+    const Calculation cases[] = {
         {"usual", 1, {"", "", "3", "180", "20"}, "7.18%", "92.82%"},
         {"too long first", 1, {"21.0000000000001", "", "", "180", "20"}, nullptr, nullptr},
         {"usual again", 1, {"", "", "3", "180", "20"}, "7.18%", "92.82%"},

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/indicator_scale.hpp"
+#include "forms/screen_fit.hpp"
 #include "forms/window_fit.hpp"
 #include "tests/gui/support/contrast.hpp"
 #include "tests/gui/support/events.hpp"
