@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry reading and result text against the C library's conversions on everyday values.
 #include <benchmark/benchmark.h>
 

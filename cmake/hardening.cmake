@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hardening Debian builds its packages with (dpkg-buildflags, hardening=+all, with the
 # stack-clash and control-flow protection that newer releases add), so that the tests run the
 # code as it ships: stack canaries, stack-clash probes, control-flow protection (IBT and shadow

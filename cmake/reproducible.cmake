@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The same sources give the same program, whoever builds it, wherever and whenever.
 #   -Wdate-time warns of __DATE__ and __TIME__, which would put the build time into it.
 #   The packaged build types (Release, MinSizeRel: no debug information) name no directory they

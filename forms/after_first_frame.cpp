@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/after_first_frame.hpp"
 
 #include <gtk/gtk.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/error_dialog.hpp"
 
 #include <gdk/gdkkeysyms.h>

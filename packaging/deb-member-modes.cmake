@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack after it has written the package (CPACK_POST_BUILD_SCRIPTS). CPack copies into
 # the package's ar headers the permissions that its own intermediate files got from the umask of
 # whoever ran it (rw-rw-r-- under umask 002), so the same sources could give packages that differ

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack once it has installed the program into its staging directory
 # (CPACK_PRE_BUILD_SCRIPTS): what a Debian package holds beyond what `cmake --install` puts into a
 # prefix, in Debian's form. The package's copyright file carries the licence and points to the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built with `cpack -G DEB` in the build directory. Depends is worked out by
 # dpkg-shlibdeps from the libraries the binary links; the fonts the window is laid out for are
 # recommended, since the program still runs with any other font. What only a Debian package

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a C++ source that holds a file's bytes as the string_view window::${NAME}:
 #   cmake -DINPUT=file -DOUTPUT=source.cpp -DNAME=kName -P embed_text.cmake
 # Plain bytes in the program's read-only data: reading them needs no library at start-up.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: GPL-3.0-or-later */
 /* The floor for start-up with this toolkit: a GTK 2 window of Kelmora's size with one label. */
 #include <gtk/gtk.h>
 

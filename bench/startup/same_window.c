@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: GPL-3.0-or-later */
 /* Kelmora's window written straight against GTK 2: the same 31 controls at the same places, in
  * the same fonts and colours, with the same title, position, background, focus, checked box,
  * keyboard order and accessible relations and descriptions. No builder, no description, no

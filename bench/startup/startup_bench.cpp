@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the user sees it, for Kelmora and two floors: the time from exec to the map of the
 // top-level window, to the first frame with text in it, and the resident memory at that frame.
 // The floors are a bare GTK 2 window of the same size with one label (what the toolkit costs at

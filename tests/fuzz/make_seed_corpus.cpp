@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the entry texts and result values of the reference tables as one file each, the
 // starting corpus of the number-format fuzzer.
 #include <cstdio>

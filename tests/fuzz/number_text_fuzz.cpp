@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the number format: any byte string is an entry text, and its first
 // eight bytes are also taken as a double for the result text.
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns of Form1 through the GTK 2 accessibility bridge (gail is loaded).
 #include <gtest/gtest.h>
 

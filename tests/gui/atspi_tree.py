@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader sees of the running program through AT-SPI.
 
 atspi_tree.py tree            prints the accessible tree of the application "kelmora", one object

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A description that cannot become a working Form1 stops the start-up with a clear message and
 // status 1, and leaves no window behind.
 #include <gmock/gmock.h>

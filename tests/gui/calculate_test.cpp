@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Berechnen" through the window: entries typed, fuel chosen, the button clicked, labels read.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>

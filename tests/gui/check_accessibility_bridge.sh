@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program with the standard GTK 2 accessibility modules (gail, atk-bridge) on a
 # private D-Bus session and drives it through AT-SPI as a screen reader user would: compares the
 # window's accessible tree with the expected one, types "abc" into CO% and presses "Berechnen",

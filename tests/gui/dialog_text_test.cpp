@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error dialog's text and title; needs no display.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on the test display, ends it one way and passes when it exits with
 # status 0 on its own.
 #   drive_program.sh beenden|close-request|abort PROGRAM SEND_CLOSE_REQUEST

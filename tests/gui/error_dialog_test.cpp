@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The general error handling's dialog, shown for an unreadable entry.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

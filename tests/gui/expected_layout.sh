@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that check the real program's window on a screen of
 # screen_width x screen_height pixels (set by the script; the window manager's work area is the
 # whole screen, as openbox's is without panels).

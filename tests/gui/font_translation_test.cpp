@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stored fonts to Pango fonts; needs no display.
 #include "forms/font_translation.hpp"
 

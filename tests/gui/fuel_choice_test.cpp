@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four fuel boxes act as one choice, by real clicks.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole job without a mouse: real key presses only.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1 as built from its description: every control, the window's settings, the fonts.
 #include <gtest/gtest.h>
 

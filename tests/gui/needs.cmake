@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What each window test needs besides the build, as ctest labels, so that a packager can leave out
 # what a build machine lacks (`ctest -LE fonts`; README, Packaging):
 #   display  an X display: xvfb-run's, or an Xvfb of the test's own (with xsettingsd for the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on an X display of its own whose screen is SCREEN at DPI, under the window
 # manager openbox or none; passes when the command does.
 #   on_private_display.sh SCREEN DPI openbox|none COMMAND [ARGUMENTS...]

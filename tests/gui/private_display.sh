@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run a program on an X server of their own, as on a desktop of a
 # given screen size and resolution, with or without a window manager and a settings daemon.
 # Everything started here ends with the script. The scripts define fail().

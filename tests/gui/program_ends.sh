@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that drive the real program; they define fail().
 # expect_status_0 PID WHAT: the program must end within 10 s of WHAT, with exit status 0.
 expect_status_0() {

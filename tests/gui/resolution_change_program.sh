@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program while the desktop's font resolution changes under it, as a desktop's "large
 # text" switch or its DPI setting changes it through the settings daemon (XSETTINGS' Xft/DPI):
 # 96, then 144, then 96 dpi again, with the window moved by the user. Each time the window is laid

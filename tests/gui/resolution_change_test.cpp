@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1 while the desktop's resolution changes under it (gtk-xft-dpi, as a desktop's "large text"
 // switch sets it): laid out again from its design exactly as if it had started at the new
 // resolution, in the same place on the screen.

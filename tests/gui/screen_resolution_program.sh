@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on an X server of its own whose screen reports the resolution given (no
 # desktop settings, as on a bare X session): the window keeps its place, its client area is the
 # design's 979x570 grown by dpi/96, "Beenden" at its grown place ends it with status 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // send_close_request WINDOW-ID: asks an X window to close, as a window manager does. Xvfb runs
 // no window manager, so the tests send the request themselves.
 #include <X11/Xlib.h>

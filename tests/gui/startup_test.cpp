@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the fresh window, the keyboard order and the ways the program ends.
 #include <X11/keysym.h>
 #include <fenv.h>

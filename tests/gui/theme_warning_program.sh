@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a gtkrc that GTK complains about: the complaint reaches stderr as in any
 # GTK program, the window opens all the same and the program ends with status 0.
 #   theme_warning_program.sh beenden|close-request GTKRC EXPECTED_ON_STDERR PROGRAM SEND_CLOSE_REQUEST

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1 as users see it on their desktops: under a theme (chosen by the GTK2_RC_FILES that the
 // test is started with, see CMakeLists.txt), at a screen resolution (the test's parameter) and on
 // the screen of the display it runs on, with or without a window manager. Whatever the condition,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a form's window goes on a screen and at what scale; needs no display.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon that the windows carry for taskbars and window switchers (_NET_WM_ICON): the icon
 // theme's when it has the program's icon, otherwise the copy built into the program.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a private X display and checks the window as a user's desktop treats
 # it. The display's screen is SCREEN (1920x1200 unless given) at DPI, and a settings daemon gives
 # the desktop's font resolution, Xft/DPI, as XFT_DPI (DPI unless given).

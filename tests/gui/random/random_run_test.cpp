@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 2,000 random user actions on the real window from a fixed seed, the window checked against
 // the test's own model after every one; then "Beenden", and the program's run() returns 0.
 #include <gtest/gtest.h>

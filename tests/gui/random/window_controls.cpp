@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/gui/random/window_controls.hpp"
 
 #include <gdk/gdkx.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/gui/support/x_properties.hpp"
 
 #include <X11/Xatom.h>
