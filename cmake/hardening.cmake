@@ -74,11 +74,12 @@ kelmora_harden_link("-z[, ]+(now|lazy)" "LINKER:-z,now")
 # Fortification: not over a level that the flags define or undefine, nor over one that the
 # compiler defines itself when optimising (as some distributions' compilers do), and only where
 # the code is optimised: in the optimised build types, and in others (None) when the flags
-# optimise.
+# optimise. Flags that harden the stack but leave fortification out come from a policy that
+# left it out on purpose (dpkg's hardening=-fortify says nothing else): they get none either.
 if(NOT KELMORA_SANITIZE AND NOT KELMORA_FUZZ)
     foreach(lang C CXX)
         set(flags " ${CMAKE_${lang}_FLAGS} ${CMAKE_${lang}_FLAGS_${kelmora_build_type}} ")
-        if(flags MATCHES "_FORTIFY_SOURCE")
+        if(flags MATCHES "_FORTIFY_SOURCE|[ ]-f(no-)?stack-protector")
             continue()
         endif()
         set(CMAKE_REQUIRED_FLAGS -O2)
