@@ -21,6 +21,7 @@
 #include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_design.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
+#include "tests/gui/support/screenshot.hpp"
 #include "tests/gui/support/widgets.hpp"
 #include "tests/gui/support/x_input.hpp"
 #include "tests/gui/support/x_properties.hpp"
@@ -135,13 +136,6 @@ struct Lowest {
     }
     std::string said() const { return ratioText(ratio) + " " + where; }
 };
-
-GdkPixbuf* screenshotOf(GtkWidget* window) {
-    GtkAllocation size{};
-    gtk_widget_get_allocation(window, &size);
-    return gdk_pixbuf_get_from_drawable(nullptr, gtk_widget_get_window(window), nullptr, 0, 0, 0, 0,
-                                        size.width, size.height);
-}
 
 // The part of a check box left of its caption, in the coordinates of the window that draws it:
 // the indicator and the spacing around it.
@@ -404,7 +398,7 @@ void WindowUnder::checkTexts(GtkWidget* window) {
     ASSERT_EQ(texts.size(), form1Design().size() - 8U)
         << "all but CO and CO2 and the three result rows not calculated show a text";
     const GdkRectangle client = allocationOf(gtk_bin_get_child(GTK_BIN(window)));
-    GdkPixbuf* screenshot = screenshotOf(window);
+    GdkPixbuf* screenshot = guitest::screenshotOf(window);
     ASSERT_NE(screenshot, nullptr);
 
     for (const DrawnText& text : texts) {
@@ -444,7 +438,7 @@ void WindowUnder::checkCheckedBoxStandsOut(GtkWidget* window) {
     // Drawn alike but for their state.
     ASSERT_EQ(checkedArea.width, uncheckedArea.width);
     ASSERT_EQ(checkedArea.height, uncheckedArea.height);
-    GdkPixbuf* screenshot = screenshotOf(window);
+    GdkPixbuf* screenshot = guitest::screenshotOf(window);
     ASSERT_NE(screenshot, nullptr);
     const double contrast =
         guitest::differenceContrast(screenshot, checkedArea, screenshot, uncheckedArea);
@@ -478,9 +472,8 @@ void WindowUnder::checkErrorDialog(GtkWidget* window) {
             }
             g_list_free(toplevels);
             // Under a window manager the dialog is on the screen only once the manager has
-            // mapped it.
-            if (dialog == nullptr ||
-                gdk_window_is_viewable(gtk_widget_get_window(dialog)) == FALSE) {
+            // mapped and raised it, which may come well after GTK has asked for it.
+            if (dialog == nullptr || !guitest::isUncoveredOnScreen(dialog)) {
                 return ++watch->looks < 250 ? TRUE : FALSE;  // 5 s
             }
             watch->seen = true;
@@ -488,7 +481,7 @@ void WindowUnder::checkErrorDialog(GtkWidget* window) {
             guitest::processEvents();
             std::vector<GtkWidget*> labels;
             collectLabels(dialog, &labels);
-            GdkPixbuf* screenshot = screenshotOf(dialog);
+            GdkPixbuf* screenshot = guitest::screenshotOf(dialog);
             for (GtkWidget* label : labels) {
                 // A label may sit in a window of its own (a scrolled viewport): all in the
                 // dialog's coordinates.
@@ -530,6 +523,8 @@ void WindowUnder::checkTheWindow() {
     GtkWidget* window = guitest::findToplevel("Form1");
     ASSERT_NE(window, nullptr) << "the window did not open";
     ASSERT_TRUE(guitest::waitUntil([window] { return guitest::isViewable(window); }));
+    ASSERT_TRUE(guitest::waitUntil([window] { return guitest::isUncoveredOnScreen(window); }))
+        << "the window is not wholly on the screen";
     ASSERT_TRUE(guitest::waitUntil([this, window] { return laidOutAsExpected(window); }))
         << "the window is not at " << fit_.left << "," << fit_.top << " with a "
         << scaled(kClientWidth) << "x" << scaled(kClientHeight) << " client"

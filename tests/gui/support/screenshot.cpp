@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/gui/support/screenshot.hpp"
+
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
+
+namespace guitest {
+namespace {
+
+struct ScreenRectangle {
+    int x, y, width, height;
+};
+
+bool overlap(const ScreenRectangle& a, const ScreenRectangle& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// The child of the root that holds the window: the window manager's frame, or the window itself.
+Window rootChildHolding(Display* display, Window window) {
+    for (;;) {
+        Window root = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) {
+            return None;
+        }
+        if (children != nullptr) {
+            XFree(children);
+        }
+        if (parent == root || parent == None) {
+            return window;
+        }
+        window = parent;
+    }
+}
+
+}  // namespace
+
+bool isUncoveredOnScreen(GtkWidget* toplevel) {
+    GdkWindow* gdkWindow = gtk_widget_get_window(toplevel);
+    if (gdkWindow == nullptr) {
+        return false;
+    }
+    Display* display = GDK_WINDOW_XDISPLAY(gdkWindow);
+    const Window window = GDK_WINDOW_XID(gdkWindow);
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, window, &attributes) == 0 ||
+        attributes.map_state != IsViewable) {
+        return false;
+    }
+    ScreenRectangle shown{0, 0, attributes.width, attributes.height};
+    Window unused = None;
+    XTranslateCoordinates(display, window, attributes.root, 0, 0, &shown.x, &shown.y, &unused);
+
+    const Window holder = rootChildHolding(display, window);
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (holder == None ||
+        XQueryTree(display, attributes.root, &root, &parent, &children, &count) == 0) {
+        return false;
+    }
+    // Bottom to top: everything after the holder lies above it.
+    bool above = false;
+    bool covered = false;
+    for (unsigned int i = 0; i < count && !covered; ++i) {
+        if (children[i] == holder) {
+            above = true;
+            continue;
+        }
+        XWindowAttributes other{};
+        if (above && XGetWindowAttributes(display, children[i], &other) != 0 &&
+            other.map_state == IsViewable && other.c_class == InputOutput) {
+            covered = overlap(shown, {other.x, other.y, other.width + 2 * other.border_width,
+                                      other.height + 2 * other.border_width});
+        }
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return above && !covered;
+}
+
+GdkPixbuf* screenshotOf(GtkWidget* toplevel) {
+    GdkWindow* window = gtk_widget_get_window(toplevel);
+    gtk_widget_queue_draw(toplevel);
+    gdk_window_process_updates(window, TRUE);
+    gdk_display_sync(gdk_window_get_display(window));
+    GtkAllocation size{};
+    gtk_widget_get_allocation(toplevel, &size);
+    return gdk_pixbuf_get_from_drawable(nullptr, window, nullptr, 0, 0, 0, 0, size.width,
+                                        size.height);
+}
+
+}  // namespace guitest
