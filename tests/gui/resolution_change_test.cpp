@@ -11,6 +11,7 @@
 #include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_design.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
+#include "tests/gui/support/screenshot.hpp"
 #include "tests/gui/support/widgets.hpp"
 #include "tests/gui/support/x_properties.hpp"
 
@@ -95,12 +96,8 @@ void expectSameLayout(const WindowLayout& actual, const WindowLayout& fresh) {
 
 // The window as drawn on the screen.
 Pixels pixelsOf(GtkWidget* window) {
-    gdk_window_process_all_updates();
     guitest::processEvents();
-    GtkAllocation size{};
-    gtk_widget_get_allocation(window, &size);
-    return Pixels(gdk_pixbuf_get_from_drawable(nullptr, gtk_widget_get_window(window), nullptr, 0,
-                                               0, 0, 0, size.width, size.height));
+    return Pixels(guitest::screenshotOf(window));
 }
 
 bool samePixels(GdkPixbuf* a, GdkPixbuf* b) {

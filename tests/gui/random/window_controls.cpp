@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/gui/random/window_controls.hpp"
 
-#include <gdk/gdkx.h>
-
 #include "tests/gui/random/random_texts.hpp"
+#include "tests/gui/support/screenshot.hpp"
 #include "tests/gui/support/widgets.hpp"
 #include "window/tform1.hpp"
 
@@ -24,19 +23,6 @@ std::array<GtkWidget*, N> find(GtkWidget* form, const std::array<const char*, N>
         widgets[i] = guitest::findWidget(form, names[i]);
     }
     return widgets;
-}
-
-// What the X server says, not only what GTK believes.
-bool viewableOnServer(GtkWidget* form) {
-    GdkWindow* window = gtk_widget_get_window(form);
-    if (window == nullptr) {
-        return false;
-    }
-    XWindowAttributes attributes{};
-    gdk_error_trap_push();
-    const Status status =
-        XGetWindowAttributes(GDK_WINDOW_XDISPLAY(window), GDK_WINDOW_XID(window), &attributes);
-    return gdk_error_trap_pop() == 0 && status != 0 && attributes.map_state == IsViewable;
 }
 
 std::string labelText(GtkWidget* label) {
@@ -87,7 +73,7 @@ WindowControls findControls(GtkWidget* form) {
 std::string violation(const WindowControls& window, const WindowModel& model,
                       const forms::Application& app) {
     if (app.terminated() || gtk_widget_get_mapped(window.form) == FALSE ||
-        !viewableOnServer(window.form)) {
+        !guitest::isViewableOnServer(window.form)) {
         return "the window is gone";
     }
     if (guitest::findToplevel(app.title()) != nullptr) {

@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 #include <gdk/gdkx.h>
 
+#include <optional>
+
 namespace guitest {
 namespace {
 
@@ -36,20 +38,38 @@ Window rootChildHolding(Display* display, Window window) {
     }
 }
 
+// What the X server holds of a realized toplevel; nothing where it has none (any more).
+std::optional<XWindowAttributes> serverAttributes(GtkWidget* toplevel) {
+    GdkWindow* window = gtk_widget_get_window(toplevel);
+    if (window == nullptr) {
+        return std::nullopt;
+    }
+    XWindowAttributes attributes{};
+    gdk_error_trap_push();
+    const Status status =
+        XGetWindowAttributes(GDK_WINDOW_XDISPLAY(window), GDK_WINDOW_XID(window), &attributes);
+    if (gdk_error_trap_pop() != 0 || status == 0) {
+        return std::nullopt;
+    }
+    return attributes;
+}
+
 }  // namespace
 
+bool isViewableOnServer(GtkWidget* toplevel) {
+    const std::optional<XWindowAttributes> attributes = serverAttributes(toplevel);
+    return attributes && attributes->map_state == IsViewable;
+}
+
 bool isUncoveredOnScreen(GtkWidget* toplevel) {
-    GdkWindow* gdkWindow = gtk_widget_get_window(toplevel);
-    if (gdkWindow == nullptr) {
+    const std::optional<XWindowAttributes> viewable = serverAttributes(toplevel);
+    if (!viewable || viewable->map_state != IsViewable) {
         return false;
     }
+    const XWindowAttributes& attributes = *viewable;
+    GdkWindow* gdkWindow = gtk_widget_get_window(toplevel);
     Display* display = GDK_WINDOW_XDISPLAY(gdkWindow);
     const Window window = GDK_WINDOW_XID(gdkWindow);
-    XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display, window, &attributes) == 0 ||
-        attributes.map_state != IsViewable) {
-        return false;
-    }
     ScreenRectangle shown{0, 0, attributes.width, attributes.height};
     Window unused = None;
     XTranslateCoordinates(display, window, attributes.root, 0, 0, &shown.x, &shown.y, &unused);
