@@ -7,6 +7,7 @@
 
 #include "tests/gui/support/form1_design.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
+#include "tests/gui/support/widgets.hpp"
 #include "tests/gui/support/x_properties.hpp"
 
 namespace {
@@ -40,12 +41,7 @@ bool isLabel(DesignKind kind) {
     return kind == DesignKind::TextLabel || kind == DesignKind::FixedLabel;
 }
 
-std::string fontOf(GtkWidget* widget) {
-    gchar* text = pango_font_description_to_string(gtk_widget_get_style(widget)->font_desc);
-    std::string font(text);
-    g_free(text);
-    return font;
-}
+using guitest::fontOf;
 
 // The family that fontconfig actually picked for the widget's font.
 std::string resolvedFamily(GtkWidget* widget) {

@@ -39,21 +39,13 @@ struct PixbufUnref {
 };
 using Pixels = std::unique_ptr<GdkPixbuf, PixbufUnref>;
 
-std::string fontOf(GtkWidget* widget) {
-    gchar* text = pango_font_description_to_string(gtk_widget_get_style(widget)->font_desc);
-    std::string font(text);
-    g_free(text);
-    return font;
-}
+using guitest::fontOf;
 
 bool operator==(const GdkRectangle& a, const GdkRectangle& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
-std::string describe(const GdkRectangle& rectangle) {
-    return std::to_string(rectangle.width) + "x" + std::to_string(rectangle.height) + " at " +
-           std::to_string(rectangle.x) + "," + std::to_string(rectangle.y);
-}
+using guitest::describe;
 
 WindowLayout layoutOf(GtkWidget* window) {
     WindowLayout layout{guitest::screenFrame(window), {}};

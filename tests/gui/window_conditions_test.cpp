@@ -47,10 +47,7 @@ bool contains(const GdkRectangle& outer, const GdkRectangle& inner) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
-std::string describe(const GdkRectangle& rectangle) {
-    return std::to_string(rectangle.width) + "x" + std::to_string(rectangle.height) + " at " +
-           std::to_string(rectangle.x) + "," + std::to_string(rectangle.y);
-}
+using guitest::describe;
 
 GdkRectangle allocationOf(GtkWidget* widget) {
     GtkAllocation allocation{};

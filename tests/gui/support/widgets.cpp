@@ -68,4 +68,16 @@ GtkWidget* findToplevel(std::string_view name) {
     return found;
 }
 
+std::string fontOf(GtkWidget* widget) {
+    gchar* text = pango_font_description_to_string(gtk_widget_get_style(widget)->font_desc);
+    std::string font(text);
+    g_free(text);
+    return font;
+}
+
+std::string describe(const GdkRectangle& rectangle) {
+    return std::to_string(rectangle.width) + "x" + std::to_string(rectangle.height) + " at " +
+           std::to_string(rectangle.x) + "," + std::to_string(rectangle.y);
+}
+
 }  // namespace guitest

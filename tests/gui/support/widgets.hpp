@@ -3,6 +3,7 @@
 
 #include <gtk/gtk.h>
 
+#include <string>
 #include <string_view>
 
 namespace guitest {
@@ -18,5 +19,11 @@ bool isViewable(GtkWidget* widget);
 
 // The visible toplevel window with that id, widget name or title; nullptr if none.
 GtkWidget* findToplevel(std::string_view name);
+
+// The font the widget's style gives its text, as Pango writes it ("Carlito Bold 12").
+std::string fontOf(GtkWidget* widget);
+
+// A rectangle for a test's message: "WIDTHxHEIGHT at X,Y".
+std::string describe(const GdkRectangle& rectangle);
 
 }  // namespace guitest
