@@ -23,6 +23,8 @@ source "$(dirname "$0")/program_ends.sh"
 source "$(dirname "$0")/private_display.sh"
 # shellcheck source=expected_layout.sh
 source "$(dirname "$0")/expected_layout.sh"
+# shellcheck source=window_geometry.sh
+source "$(dirname "$0")/window_geometry.sh"
 
 start_display "$screen" 96
 if [ "$wm" = openbox ]; then
@@ -42,21 +44,16 @@ window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" --name '^Ke
 # frame: "LEFT RIGHT TOP BOTTOM" of the window manager's frame; none without one.
 frame() {
     if [ "$wm" = openbox ]; then
-        xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/^[^=]*= //p' | tr -d ','
+        numbers _NET_FRAME_EXTENTS
     else
         echo 0 0 0 0
     fi
 }
-# client: "X Y WIDTH HEIGHT" of the program's own window on the screen.
-client() {
-    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-        /^  Width/ {w = $NF} /^  Height/ {h = $NF} END {print x, y, w, h}'
-}
 # corner: "X Y" of the frame's outer corner.
 corner() {
-    local left right top bottom x y
-    read -r left right top bottom < <(frame)
-    read -r x y _ _ < <(client)
+    local left top x y
+    read -r left _ top _ < <(frame)
+    read -r x y _ _ < <(client_geometry)
     echo $((x - left)) $((y - top))
 }
 # laid_out DPI X Y: the window is laid out for DPI with its frame's corner at X,Y or, where it does
@@ -67,7 +64,7 @@ laid_out() {
     [ -n "$extents" ] || return 1
     # shellcheck disable=SC2086 # four numbers
     expected_layout "$1" $extents "$2" "$3"
-    read -r _ _ width height < <(client)
+    read -r _ _ width height < <(client_geometry)
     [ "$width $height" = "$want_size" ] && [ "$(corner)" = "$want_corner" ]
 }
 # expect_layout DPI WHAT: laid out for DPI, its frame's corner where it was, moved only if needed.
@@ -75,9 +72,9 @@ expect_layout() {
     local x y width height
     read -r x y <<<"$at"
     wait_for laid_out "$1" "$x" "$y" ||
-        fail "$2: the window is $(client) in a frame $(frame), not ${want_size/ /x} at ${want_corner/ /,}"
+        fail "$2: the window is $(client_geometry) in a frame $(frame), not ${want_size/ /x} at ${want_corner/ /,}"
     at=$(corner)
-    read -r _ _ width height < <(client)
+    read -r _ _ width height < <(client_geometry)
     echo "$2: ${width}x${height}, frame at ${at/ /,}"
 }
 # The window's pixels, once drawing has settled (two looks a moment apart agree).

@@ -29,6 +29,8 @@ source "$(dirname "$0")/program_ends.sh"
 source "$(dirname "$0")/private_display.sh"
 # shellcheck source=expected_layout.sh
 source "$(dirname "$0")/expected_layout.sh"
+# shellcheck source=window_geometry.sh
+source "$(dirname "$0")/window_geometry.sh"
 
 # A display of its own at the resolution under test (the window manager draws its title in it),
 # with the desktop's font resolution served as desktops serve it.
@@ -48,17 +50,8 @@ window_of_program() {
 }
 wait_for window_of_program || fail "the window did not appear"
 
-# numbers PROPERTY: the property's numbers, separated by blanks.
-numbers() {
-    xprop -id "$window" "$1" | sed -n 's/^[^=]*= //p' | tr -d ','
-}
 atoms() {
     xprop -id "$window" "$1" | sed -n 's/^[^=]*= //p' | tr -d ',' | tr ' ' '\n'
-}
-# client_geometry: "x y width height" of the program's own window on the screen.
-client_geometry() {
-    xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-        /^  Width/ {w = $NF} /^  Height/ {h = $NF} END {print x, y, w, h}'
 }
 # outer_geometry: the same of the outermost window around it (the window manager's frame).
 outer_geometry() {
