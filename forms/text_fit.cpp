@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "forms/callback_guard.hpp"
 #include "forms/text_style.hpp"
 
 namespace forms {
@@ -90,12 +91,14 @@ void drawAtScale(GtkLabel* label, double scale) {
     g_object_set_data(G_OBJECT(label), kReducedKey, GINT_TO_POINTER(1));
 }
 
-// Back to the size its font gives, where an earlier fit made it smaller.
-void drawAsGiven(GtkLabel* label) {
-    if (g_object_get_data(G_OBJECT(label), kReducedKey) != nullptr) {
-        gtk_label_set_attributes(label, nullptr);
-        g_object_set_data(G_OBJECT(label), kReducedKey, nullptr);
+// Back to the size its font gives, where an earlier fit made it smaller; false where it was.
+bool drawAsGiven(GtkLabel* label) {
+    if (g_object_get_data(G_OBJECT(label), kReducedKey) == nullptr) {
+        return false;
     }
+    gtk_label_set_attributes(label, nullptr);
+    g_object_set_data(G_OBJECT(label), kReducedKey, nullptr);
+    return true;
 }
 
 // A slanted glyph may reach past the advance of the line's last character, and a label clips
@@ -165,17 +168,20 @@ std::vector<Control> controlsOn(GtkFixed* fixed) {
     GList* children = gtk_container_get_children(GTK_CONTAINER(fixed));
     for (GList* item = children; item != nullptr; item = item->next) {
         Control control{GTK_WIDGET(item->data), textOf(GTK_WIDGET(item->data)), 0, 0, -1, -1};
-        if (control.text != nullptr) {
-            drawAsGiven(control.text);
-        }
+        const bool redrawn = control.text != nullptr && drawAsGiven(control.text);
         gtk_container_child_get(GTK_CONTAINER(fixed), control.widget, "x", &control.x, "y",
                                 &control.y, nullptr);
         gtk_widget_get_size_request(control.widget, &control.width, &control.height);
-        // What a control sized by its content asks for; a label that keeps its size, and a
-        // control without a text (an entry), has it as given.
+        // What a control sized by its content asks for: as the form was just laid out, or anew
+        // where its text is back at its size. A label that keeps its size, and a control without
+        // a text (an entry), has it as given.
         if (control.text != nullptr && !keepsItsSize(control.widget)) {
             GtkRequisition needs{};
-            gtk_widget_size_request(control.widget, &needs);
+            if (redrawn) {
+                gtk_widget_size_request(control.widget, &needs);
+            } else {
+                gtk_widget_get_child_requisition(control.widget, &needs);
+            }
             control.width = needs.width;
             control.height = needs.height;
         }
@@ -228,8 +234,6 @@ void fitText(const Control& control, const std::vector<Control>& controls, Exten
     if (gtk_label_get_ellipsize(control.text) != PANGO_ELLIPSIZE_NONE) {
         return;
     }
-    // Until the label is styled, its layout is in the toolkit's default font.
-    gtk_widget_ensure_style(GTK_WIDGET(control.text));
     PangoLayout* plain = gtk_label_get_layout(control.text);
     if (keepsItsSize(control.widget)) {
         padFor(control.text, underhangOf(plain));
@@ -244,6 +248,36 @@ void fitText(const Control& control, const std::vector<Control>& controls, Exten
     }
 }
 
+// The fit waits for the form's next layout, when the toolkit has measured every text for it:
+// in the common case it only reads those measures. The mark on the form's fixed container says
+// whether a fit is due (none: the fit does not watch the container yet).
+constexpr const char* kDueKey = "forms-text-fit";
+constexpr int kDone = 1;
+constexpr int kDue = 2;
+
+void fitNow(GtkWidget* client, Extent window) {
+    const std::vector<Control> controls = controlsOn(GTK_FIXED(client));
+    for (const Control& control : controls) {
+        if (control.text != nullptr) {
+            fitText(control, controls, window);
+        }
+    }
+}
+
+// A text drawn smaller asks the toolkit for another layout, which follows before anything is
+// drawn.
+void laidOut(GtkWidget* client, GtkAllocation* /*allocation*/, gpointer /*unused*/) {
+    if (GPOINTER_TO_INT(g_object_get_data(G_OBJECT(client), kDueKey)) != kDue) {
+        return;
+    }
+    g_object_set_data(G_OBJECT(client), kDueKey, GINT_TO_POINTER(kDone));
+    runGuarded([client] {
+        Extent window{-1, -1};
+        gtk_widget_get_size_request(client, &window.width, &window.height);
+        fitNow(client, window);
+    });
+}
+
 }  // namespace
 
 void fitTexts(GtkWindow* form) {
@@ -251,17 +285,16 @@ void fitTexts(GtkWindow* form) {
     if (!GTK_IS_FIXED(client)) {
         return;
     }
-    Extent window{-1, -1};
-    gtk_widget_get_size_request(client, &window.width, &window.height);
-    if (window.width <= 0 || window.height <= 0) {
+    gint width = -1;
+    gint height = -1;
+    gtk_widget_get_size_request(client, &width, &height);
+    if (width <= 0 || height <= 0) {
         return;  // a window as large as its controls need: every text has its room
     }
-    const std::vector<Control> controls = controlsOn(GTK_FIXED(client));
-    for (const Control& control : controls) {
-        if (control.text != nullptr) {
-            fitText(control, controls, window);
-        }
+    if (g_object_get_data(G_OBJECT(client), kDueKey) == nullptr) {
+        g_signal_connect_after(client, "size-allocate", G_CALLBACK(laidOut), nullptr);
     }
+    g_object_set_data(G_OBJECT(client), kDueKey, GINT_TO_POINTER(kDue));
 }
 
 }  // namespace forms
