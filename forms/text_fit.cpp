@@ -125,13 +125,17 @@ void setOverhang(GtkLabel* label, int pixels) {
     gtk_widget_queue_resize(GTK_WIDGET(label));
 }
 
+// A glyph's edge may reach into one pixel past its line, as the form's own fonts' do (the "t"
+// that ends a heading): only pixels beyond that one are lost to the eye.
+constexpr int kEdgePixel = PANGO_SCALE;
+
 // Whole pixels by which the glyphs reach right of the pixels the lines take.
 int overhangOf(PangoLayout* layout) {
     PangoRectangle ink{};
     PangoRectangle logical{};
     pango_layout_get_extents(layout, &ink, &logical);
     const int lines = PANGO_PIXELS_CEIL(logical.x + logical.width) * PANGO_SCALE;
-    return std::max(ink.x + ink.width - lines, 0) / PANGO_SCALE;
+    return std::max(ink.x + ink.width - lines - kEdgePixel, 0) / PANGO_SCALE;
 }
 
 // A glyph may also reach left of its line's start (the hook of a "J"). A label that keeps its
@@ -143,7 +147,7 @@ constexpr const char* kOwnPaddingKey = "forms-text-own-padding";
 int underhangOf(PangoLayout* layout) {
     PangoRectangle ink{};
     pango_layout_get_extents(layout, &ink, nullptr);
-    return std::max(-ink.x, 0) / PANGO_SCALE;
+    return std::max(-ink.x - kEdgePixel, 0) / PANGO_SCALE;
 }
 
 void padFor(GtkLabel* label, int pixels) {
