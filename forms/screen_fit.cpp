@@ -10,6 +10,7 @@
 #include "forms/builder_objects.hpp"
 #include "forms/callback_guard.hpp"
 #include "forms/font_translation.hpp"
+#include "forms/text_fit.hpp"
 #include "forms/text_style.hpp"
 #include "forms/window_fit.hpp"
 #include "forms/work_area.hpp"
@@ -407,6 +408,9 @@ void ScreenFit::layOut(double scale, double pointScale) {
     }
     if (fontsRescaled) {
         scaleFonts(*design_, scale, pointScale);
+    }
+    if (fontsRescaled || !laidOut_) {
+        fitTexts(form_);
     }
     scale_ = scale;
     pointScale_ = pointScale;
