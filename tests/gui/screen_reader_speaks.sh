@@ -15,6 +15,7 @@
 # Speech goes to libao's null output: without a sound server, speech-dispatcher's default output
 # would block, and Orca with it.
 #   screen_reader_speaks.sh PROGRAM
+# KELMORA_ORCA_LOG=FILE keeps Orca's whole debug log in FILE (otherwise it goes with the test).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
