@@ -23,6 +23,11 @@ std::string programTitle(std::string_view programName) {
 
 Application::Application(int& argc, char**& argv) {
     gtk_init(&argc, &argv);
+    // Forms are designs with fixed places, drawn left to right. GTK's translation into a
+    // right-to-left language would mirror every widget (indicators right of captions, texts
+    // from their right edges, the error dialog's buttons swapped), so every widget is laid out
+    // left to right in every locale. Pango still gives a text its own direction.
+    gtk_widget_set_default_direction(GTK_TEXT_DIR_LTR);
     // gtk_init has named the program after its file, without the directory.
     const gchar* name = g_get_prgname();
     title_ = programTitle(name == nullptr ? "" : name);

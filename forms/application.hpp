@@ -12,9 +12,9 @@
 
 namespace forms {
 
-// The application object: sets up GTK and the floating-point environment, builds and owns the
-// main form, runs the event loop and handles the exceptions that event handlers let escape, in
-// the error dialog.
+// The application object: sets up GTK (left to right in every locale) and the floating-point
+// environment, builds and owns the main form, runs the event loop and handles the exceptions
+// that event handlers let escape, in the error dialog.
 class Application {
 public:
     // Hands out the main form's description (GtkBuilder text); may throw DescriptionError.

@@ -3,10 +3,12 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "calc/flue_gas.hpp"
 #include "calc/number_text.hpp"
+#include "forms/announcement.hpp"
 #include "forms/signal_wiring.hpp"
 
 namespace window {
@@ -48,6 +50,10 @@ double readEdit(GtkEntry* edit) {
     return calc::readEntry(gtk_entry_get_text(edit));
 }
 
+std::string textOf(GtkLabel* label) {
+    return gtk_label_get_text(label);
+}
+
 }  // namespace
 
 TForm1::TForm1() : Form(forms::handlersOf(*this, kHandlers)) {}
@@ -58,6 +64,9 @@ void TForm1::bindControls() {
     Edit3 = edit("Edit3");
     Edit4 = edit("Edit4");
     Edit5 = edit("Edit5");
+    o2Caption_ = label("Label7");
+    lossCaption_ = label("Label11");
+    efficiencyCaption_ = label("Label12");
     for (std::uint8_t fuel = kFirstFuel; fuel <= kLastFuel; ++fuel) {
         const FuelRowNames& names = kFuelRowNames[fuel];
         fuelRows_[fuel] = {checkBox(names.checkBox), label(names.loss), label(names.efficiency)};
@@ -86,6 +95,9 @@ void TForm1::Button1Click() {
         gtk_entry_set_text(Edit3, "20");
     }
     showResult(INDEX, *result);
+    forms::announce(window(), [this, limited = result->o2Limited] {
+        return resultAnnouncement(INDEX, limited);
+    });
 }
 
 void TForm1::Button2Click() {
@@ -137,6 +149,21 @@ void TForm1::chooseFuel(std::uint8_t fuel) {
 void TForm1::showResult(std::uint8_t fuel, const calc::Loss& result) {
     gtk_label_set_text(fuelRows_[fuel].loss, calc::resultText(result.ERGEBNIS).c_str());
     gtk_label_set_text(fuelRows_[fuel].efficiency, calc::resultText(result.efficiency).c_str());
+}
+
+// The row just written as a screen reader says it, in the window's own words and numbers:
+// "Erdgas: Abgasverlust 9.94%, Wirkungsgrad 90.06%", after "O2% auf 20 begrenzt. " where the
+// O2 entry was changed.
+std::string TForm1::resultAnnouncement(std::uint8_t fuel, bool o2Limited) const {
+    const FuelRow& row = fuelRows_[fuel];
+    std::string text;
+    if (o2Limited) {
+        text = textOf(o2Caption_) + " auf " + gtk_entry_get_text(Edit3) + " begrenzt. ";
+    }
+    text += gtk_button_get_label(GTK_BUTTON(row.checkBox));
+    text += ": " + textOf(lossCaption_) + " " + textOf(row.loss);
+    text += ", " + textOf(efficiencyCaption_) + " " + textOf(row.efficiency);
+    return text;
 }
 
 }  // namespace window

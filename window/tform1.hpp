@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "calc/flue_gas.hpp"
 #include "forms/form.hpp"
@@ -42,6 +43,7 @@ private:
     std::uint8_t checkedFuel() const;
     void chooseFuel(std::uint8_t fuel);
     void showResult(std::uint8_t fuel, const calc::Loss& result);
+    std::string resultAnnouncement(std::uint8_t fuel, bool o2Limited) const;
 
     // The controls the handlers work with, bound when the form is built.
     GtkEntry* Edit1 = nullptr;                          // CO %
@@ -50,6 +52,10 @@ private:
     GtkEntry* Edit4 = nullptr;                          // flue gas °C
     GtkEntry* Edit5 = nullptr;                          // supply air °C
     std::array<FuelRow, calc::kFuelSlots> fuelRows_{};  // by fuel number, as the fuel table
+    // The captions that a screen reader's announcement of a result repeats.
+    GtkLabel* o2Caption_ = nullptr;          // "O2%", beside Edit3
+    GtkLabel* lossCaption_ = nullptr;        // "Abgasverlust", over the losses
+    GtkLabel* efficiencyCaption_ = nullptr;  // "Wirkungsgrad", over the efficiencies
 };
 
 }  // namespace window

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "tests/gui/support/error_dialog_watch.hpp"
+#include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
 
 namespace {
@@ -80,6 +83,101 @@ TEST_F(Accessibility, ButtonsAndBoxesAreNamedByTheirCaptions) {
     EXPECT_EQ(orEmpty(atk_object_get_name(accessibleOf(control("Button1")))), "Berechnen");
     EXPECT_EQ(orEmpty(atk_object_get_name(accessibleOf(control("CheckBox4")))),
               "Propan-/Flüssiggas");
+}
+
+// What the accessibility bridge would pass on to a screen reader as notifications: the names of
+// the notifications that appear, heard as the bridge hears them, through an emission hook on
+// every accessible's state changes.
+class HeardNotifications {
+public:
+    HeardNotifications()
+        : signal_(g_signal_lookup("state-change", ATK_TYPE_OBJECT)),
+          hook_(g_signal_add_emission_hook(signal_, 0, &HeardNotifications::hear, this, nullptr)) {}
+    ~HeardNotifications() { g_signal_remove_emission_hook(signal_, hook_); }
+    HeardNotifications(const HeardNotifications&) = delete;
+    HeardNotifications& operator=(const HeardNotifications&) = delete;
+
+    const std::vector<std::string>& names() const { return names_; }
+
+private:
+    static gboolean hear(GSignalInvocationHint* /*hint*/, guint /*count*/, const GValue* values,
+                         gpointer self) {
+        auto* object = ATK_OBJECT(g_value_get_object(&values[0]));
+        const std::string state = g_value_get_string(&values[1]);
+        if (atk_object_get_role(object) == ATK_ROLE_NOTIFICATION && state == "showing" &&
+            g_value_get_boolean(&values[2]) != FALSE) {
+            static_cast<HeardNotifications*>(self)->names_.push_back(
+                orEmpty(atk_object_get_name(object)));
+        }
+        return TRUE;
+    }
+
+    guint signal_;
+    gulong hook_;
+    std::vector<std::string> names_;
+};
+
+// "Berechnen" pressed from the keyboard's place on it: what a screen reader hears, and where the
+// focus is afterwards.
+class ResultAnnouncement : public Accessibility {
+protected:
+    void calculate(const char* o2, const char* flueGas, const char* air, const char* fuelBox) {
+        setText("Edit3", o2);
+        setText("Edit4", flueGas);
+        setText("Edit5", air);
+        gtk_toggle_button_set_active(form().checkBox(fuelBox), TRUE);
+        gtk_widget_grab_focus(control("Button1"));
+        gtk_button_clicked(GTK_BUTTON(control("Button1")));
+        guitest::processEvents();
+    }
+    GtkWidget* focus() { return gtk_window_get_focus(form().window()); }
+};
+
+TEST_F(ResultAnnouncement, SaysTheFuelAndBothResultsAsShown) {
+    const struct {
+        const char* o2;
+        const char* flueGas;
+        const char* air;
+        const char* fuelBox;
+        const char* said;
+    } cases[] = {
+        {"3", "180", "20", "CheckBox2", "Erdgas: Abgasverlust 7.34%, Wirkungsgrad 92.66%"},
+        {"", "180", "20", "CheckBox4",
+         "Propan-/Flüssiggas: Abgasverlust 0.00%, Wirkungsgrad 100.00%"},
+        {"25", "150", "15", "CheckBox3",
+         "O2% auf 20 begrenzt. Stadtgas: Abgasverlust 77.23%, Wirkungsgrad 22.77%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        const HeardNotifications heard;
+        calculate(c.o2, c.flueGas, c.air, c.fuelBox);
+        EXPECT_EQ(heard.names(), std::vector<std::string>{c.said});
+        EXPECT_EQ(focus(), control("Button1"));
+    }
+}
+
+// The window's accessible does not list the notification: a screen reader's review of the window
+// finds what it found before.
+TEST_F(ResultAnnouncement, LeavesTheWindowsAccessibleTreeAsItWas) {
+    AtkObject* window = accessibleOf(GTK_WIDGET(form().window()));
+    const gint children = atk_object_get_n_accessible_children(window);
+    calculate("3", "180", "20", "CheckBox2");
+    EXPECT_EQ(atk_object_get_n_accessible_children(window), children);
+}
+
+TEST_F(ResultAnnouncement, NothingIsSaidWithoutAResult) {
+    const HeardNotifications heard;
+    calculate("3", "", "20", "CheckBox1");
+    EXPECT_EQ(heard.names(), std::vector<std::string>{});
+    EXPECT_EQ(focus(), control("Button1"));
+}
+
+TEST_F(ResultAnnouncement, AnUnreadableEntryIsLeftToTheErrorDialog) {
+    const HeardNotifications heard;
+    const guitest::SeenDialog dialog = guitest::answerErrorDialog(
+        [&] { calculate("abc", "180", "20", "CheckBox1"); }, guitest::DialogAnswer::ClickOk);
+    EXPECT_TRUE(dialog.shown);
+    EXPECT_EQ(heard.names(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #            follow from their metrics, pixels of their glyphs; after a font or Pango update these
 #            are the tests to look at first
 #   themes   Adwaita and Adwaita-dark (gnome-themes-extra, gtk2-engines-pixbuf)
-#   locale   de_DE, fr_FR, tr_TR or es_ES (UTF-8), which the build makes with localedef
+#   locale   de_DE, fr_FR, tr_TR, es_ES or he_IL (UTF-8), which the build makes with localedef
 #            (tests/locales); the machine needs the locales package's definitions only
 #   window_manager  openbox (added here for the tests on small screens; the others say so
 #            where they are added)
