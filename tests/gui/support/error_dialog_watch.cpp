@@ -8,6 +8,7 @@
 
 #include "tests/gui/support/close_request.hpp"
 #include "tests/gui/support/events.hpp"
+#include "tests/gui/support/or_empty.hpp"
 #include "tests/gui/support/widgets.hpp"
 #include "tests/gui/support/x_input.hpp"
 #include "tests/gui/support/x_properties.hpp"
@@ -33,10 +34,6 @@ GtkWidget* visibleDialog() {
     }
     g_list_free(toplevels);
     return found;
-}
-
-std::string orEmpty(const gchar* text) {
-    return text == nullptr ? std::string() : text;
 }
 
 void read(GtkWidget* dialog, SeenDialog& seen) {
