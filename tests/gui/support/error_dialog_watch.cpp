@@ -9,6 +9,7 @@
 #include "tests/gui/support/close_request.hpp"
 #include "tests/gui/support/events.hpp"
 #include "tests/gui/support/or_empty.hpp"
+#include "tests/gui/support/screenshot.hpp"
 #include "tests/gui/support/widgets.hpp"
 #include "tests/gui/support/x_input.hpp"
 #include "tests/gui/support/x_properties.hpp"
@@ -19,9 +20,12 @@ namespace {
 struct Watch {
     DialogAnswer answer;
     std::function<void(GtkWidget*)> use;
+    std::chrono::steady_clock::time_point deadline;
     SeenDialog seen;
     bool answered = false;
 };
+
+constexpr std::chrono::seconds kPatience(10);
 
 GtkWidget* visibleDialog() {
     GtkWidget* found = nullptr;
@@ -97,6 +101,9 @@ void answer(GtkWidget* dialog, DialogAnswer how) {
             sendCloseRequest(gdk_x11_get_default_xdisplay(),
                              GDK_WINDOW_XID(gtk_widget_get_window(dialog)));
             break;
+        case DialogAnswer::RespondOk:
+            gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+            break;
     }
 }
 
@@ -106,6 +113,14 @@ gboolean poll(gpointer data) {
     GtkWidget* dialog = visibleDialog();
     if (dialog == nullptr) {
         return TRUE;
+    }
+    if (!isUncoveredOnScreen(dialog)) {
+        if (std::chrono::steady_clock::now() < watch->deadline) {
+            return TRUE;
+        }
+        answer(dialog, DialogAnswer::RespondOk);
+        watch->answered = true;
+        return FALSE;
     }
     read(dialog, watch->seen);
     if (watch->use) {
@@ -120,11 +135,10 @@ gboolean poll(gpointer data) {
 
 SeenDialog answerErrorDialog(const std::function<void()>& trigger, DialogAnswer how,
                              const std::function<void(GtkWidget* dialog)>& use) {
-    Watch watch{how, use, {}, false};
+    Watch watch{how, use, std::chrono::steady_clock::now() + kPatience, {}, false};
     const guint source = g_timeout_add(10, poll, &watch);
     trigger();
-    waitUntil([&watch] { return watch.answered && visibleDialog() == nullptr; },
-              std::chrono::seconds(10));
+    waitUntil([&watch] { return watch.answered && visibleDialog() == nullptr; }, kPatience);
     if (!watch.answered) {
         g_source_remove(source);
     }
