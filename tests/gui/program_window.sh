@@ -27,7 +27,8 @@ find_window() {
     local title=$1 tries=$((${2:-10} * 10)) candidate
     for _ in $(seq "$tries"); do
         kill -0 "$pid" 2>/dev/null || return
-        for candidate in $(xdotool search --onlyvisible --pid "$pid" --name "^($title)\$" 2>/dev/null); do
+        for candidate in $(xdotool search --onlyvisible --pid "$pid" --name "^($title)\$" \
+            2>/dev/null); do
             if [[ $(xdotool getwindowname "$candidate" 2>/dev/null) =~ ^($title)$ ]]; then
                 echo "$candidate"
                 return
