@@ -5,6 +5,7 @@
 #include <gdk/gdkx.h>
 
 #include <chrono>
+#include <optional>
 
 #include "tests/gui/support/close_request.hpp"
 #include "tests/gui/support/events.hpp"
@@ -20,7 +21,7 @@ namespace {
 struct Watch {
     DialogAnswer answer;
     std::function<void(GtkWidget*)> use;
-    std::chrono::steady_clock::time_point deadline;
+    std::optional<std::chrono::steady_clock::time_point> shownByGtk;
     SeenDialog seen;
     bool answered = false;
 };
@@ -115,7 +116,11 @@ gboolean poll(gpointer data) {
         return TRUE;
     }
     if (!isUncoveredOnScreen(dialog)) {
-        if (std::chrono::steady_clock::now() < watch->deadline) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!watch->shownByGtk) {
+            watch->shownByGtk = now;
+        }
+        if (now - *watch->shownByGtk < kPatience) {
             return TRUE;
         }
         answer(dialog, DialogAnswer::RespondOk);
@@ -135,7 +140,7 @@ gboolean poll(gpointer data) {
 
 SeenDialog answerErrorDialog(const std::function<void()>& trigger, DialogAnswer how,
                              const std::function<void(GtkWidget* dialog)>& use) {
-    Watch watch{how, use, std::chrono::steady_clock::now() + kPatience, {}, false};
+    Watch watch{how, use, std::nullopt, {}, false};
     const guint source = g_timeout_add(10, poll, &watch);
     trigger();
     waitUntil([&watch] { return watch.answered && visibleDialog() == nullptr; }, kPatience);

@@ -39,8 +39,9 @@ struct SeenDialog {
 // and uncovered (under a window manager that may come well after GTK has asked for it), and
 // returns what the dialog showed. Before the answer, `use` gets the dialog inside the dialog's own
 // event loop, e.g. to press keys in it or to take its picture. shown is false when no dialog came
-// on the screen within ten seconds; one that came but never showed whole is then answered OK
-// unread, so that the trigger returns and the test goes on to fail rather than hang.
+// within ten seconds of the trigger's return, or when one that GTK showed did not come whole onto
+// the screen within ten seconds: that one is answered OK unread, so that the trigger returns and
+// the test goes on to fail rather than hang.
 SeenDialog answerErrorDialog(const std::function<void()>& trigger, DialogAnswer how,
                              const std::function<void(GtkWidget* dialog)>& use = {});
 
