@@ -9,8 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/entry_reading.hpp"
 #include "calc/flue_gas.hpp"
-#include "calc/number_text.hpp"
+#include "calc/result_text.hpp"
 
 namespace {
 

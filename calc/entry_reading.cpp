@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/entry_reading.hpp"
+
 #include <algorithm>
 #include <cstddef>
 #include <limits>
@@ -8,7 +10,6 @@
 
 #include "calc/decimal_digits.hpp"
 #include "calc/decimal_to_double.hpp"
-#include "calc/number_text.hpp"
 
 namespace calc {
 namespace {

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/result_text.hpp"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -9,7 +11,6 @@
 #include <string_view>
 
 #include "calc/decimal_digits.hpp"
-#include "calc/number_text.hpp"
 #include "calc/significant_digits.hpp"
 
 namespace calc {

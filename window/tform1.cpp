@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "calc/entry_reading.hpp"
 #include "calc/flue_gas.hpp"
-#include "calc/number_text.hpp"
+#include "calc/result_text.hpp"
 #include "forms/announcement.hpp"
 #include "forms/signal_wiring.hpp"
 

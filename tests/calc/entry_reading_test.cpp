@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/number_text.hpp"
+#include "calc/entry_reading.hpp"
 #include "tests/support/tsv.hpp"
 
 namespace {

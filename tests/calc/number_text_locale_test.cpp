@@ -5,7 +5,8 @@
 #include <locale>
 #include <string>
 
-#include "calc/number_text.hpp"
+#include "calc/entry_reading.hpp"
+#include "calc/result_text.hpp"
 
 namespace {
 

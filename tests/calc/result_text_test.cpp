@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/number_text.hpp"
+#include "calc/result_text.hpp"
 #include "tests/support/tsv.hpp"
 
 namespace {

@@ -11,7 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc/number_text.hpp"
+#include "calc/entry_reading.hpp"
+#include "calc/result_text.hpp"
 
 namespace {
 

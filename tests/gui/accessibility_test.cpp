@@ -2,23 +2,23 @@
 // What a screen reader learns of Form1 through the GTK 2 accessibility bridge (gail is loaded).
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "tests/gui/support/error_dialog_watch.hpp"
 #include "tests/gui/support/events.hpp"
+#include "tests/gui/support/form1_design.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
+#include "tests/gui/support/or_empty.hpp"
 
 namespace {
 
 using guitest::Form1Test;
+using guitest::orEmpty;
 
 AtkObject* accessibleOf(GtkWidget* widget) {
     return gtk_widget_get_accessible(widget);
-}
-
-std::string orEmpty(const gchar* text) {
-    return text == nullptr ? std::string() : text;
 }
 
 // The accessible that `from` names for the relation, or nullptr.
@@ -59,23 +59,15 @@ TEST_F(Accessibility, EachEntryIsNamedAndLabelledByItsCaption) {
 }
 
 TEST_F(Accessibility, EachResultLabelSaysWhatItShowsForWhichFuel) {
-    const struct {
-        const char* label;
-        const char* description;
-    } results[] = {
-        {"Label13", "Abgasverlust Heizoel EL"},
-        {"Label16", "Wirkungsgrad Heizoel EL"},
-        {"Label14", "Abgasverlust Erdgas"},
-        {"Label17", "Wirkungsgrad Erdgas"},
-        {"Label15", "Abgasverlust Stadtgas"},
-        {"Label18", "Wirkungsgrad Stadtgas"},
-        {"Label19", "Abgasverlust Propan-/Flüssiggas"},
-        {"Label20", "Wirkungsgrad Propan-/Flüssiggas"},
-    };
-    for (const auto& expected : results) {
-        EXPECT_EQ(orEmpty(atk_object_get_description(accessibleOf(control(expected.label)))),
-                  expected.description)
-            << expected.label;
+    const char* const fuels[] = {"Heizoel EL", "Erdgas", "Stadtgas", "Propan-/Flüssiggas"};
+    for (std::size_t fuel = 0; fuel < guitest::kFuelRows.size(); ++fuel) {
+        const guitest::FuelRow& row = guitest::kFuelRows[fuel];
+        EXPECT_EQ(orEmpty(atk_object_get_description(accessibleOf(control(row.loss)))),
+                  std::string("Abgasverlust ") + fuels[fuel])
+            << row.loss;
+        EXPECT_EQ(orEmpty(atk_object_get_description(accessibleOf(control(row.efficiency)))),
+                  std::string("Wirkungsgrad ") + fuels[fuel])
+            << row.efficiency;
     }
 }
 

@@ -11,7 +11,9 @@
 
 #include "tests/gui/support/error_dialog_watch.hpp"
 #include "tests/gui/support/events.hpp"
+#include "tests/gui/support/form1_design.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
+#include "tests/gui/support/or_empty.hpp"
 #include "tests/gui/support/x_input.hpp"
 #include "tests/gui/support/x_properties.hpp"
 #include "window/tform1.hpp"
@@ -20,11 +22,10 @@ namespace {
 
 using guitest::DialogAnswer;
 using guitest::Form1Test;
+using guitest::kFuelRows;
+using guitest::orEmpty;
 
 const char* const kEdits[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"};
-const char* const kBoxes[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"};
-const char* const kLossLabels[] = {"Label13", "Label14", "Label15", "Label19"};
-const char* const kEfficiencyLabels[] = {"Label16", "Label17", "Label18", "Label20"};
 
 // CO, CO2, O2, flue-gas and supply-air temperature, as typed.
 using Entries = std::array<const char*, 5>;
@@ -38,10 +39,6 @@ struct Calculation {
     const char* efficiency;
     const char* o2After = nullptr;  // what the O2 entry holds afterwards, where a case says
 };
-
-std::string orEmpty(const gchar* text) {
-    return text == nullptr ? std::string() : text;
-}
 
 // The pixels a control draws, once the window has caught up with its changes.
 std::vector<std::uint32_t> drawnPixels(GtkWidget* widget) {
@@ -96,11 +93,11 @@ protected:
     }
     void chooseFuel(int fuel) {
         for (int box = 1; box <= 4; ++box) {
-            gtk_toggle_button_set_active(form().checkBox(kBoxes[box - 1]), box == fuel);
+            gtk_toggle_button_set_active(form().checkBox(kFuelRows[box - 1].box), box == fuel);
         }
     }
-    std::string loss(int fuel) const { return text(kLossLabels[fuel - 1]); }
-    std::string efficiency(int fuel) const { return text(kEfficiencyLabels[fuel - 1]); }
+    std::string loss(int fuel) const { return text(kFuelRows[fuel - 1].loss); }
+    std::string efficiency(int fuel) const { return text(kFuelRows[fuel - 1].efficiency); }
 
     // Every text the window can change.
     std::vector<std::string> texts() const {
@@ -275,7 +272,7 @@ TEST_F(Calculate, ResultsThatFitAreDrawnAsBeforeWithoutTooltip) {
         }
         EXPECT_EQ(loss(c.fuel), c.loss);
         EXPECT_EQ(efficiency(c.fuel), c.efficiency);
-        for (const char* name : {kLossLabels[c.fuel - 1], kEfficiencyLabels[c.fuel - 1]}) {
+        for (const char* name : {kFuelRows[c.fuel - 1].loss, kFuelRows[c.fuel - 1].efficiency}) {
             SCOPED_TRACE(name);
             GtkLabel* label = form().label(name);
             const std::vector<std::uint32_t> drawn = drawnPixels(GTK_WIDGET(label));

@@ -13,37 +13,17 @@ fail() {
 }
 # shellcheck source=program_ends.sh
 source "$(dirname "$0")/program_ends.sh"
+# shellcheck source=program_window.sh
+source "$(dirname "$0")/program_window.sh"
 
-# Waits up to 10 s for a visible window of the program whose whole title matches the extended
-# regular expression $1; prints its id.
-find_window() {
-    local candidate
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || return
-        for candidate in $(xdotool search --onlyvisible --pid "$pid" --name "^($1)\$" 2>/dev/null); do
-            if [[ $(xdotool getwindowname "$candidate") =~ ^($1)$ ]]; then
-                echo "$candidate"
-                return
-            fi
-        done
-        sleep 0.1
-    done
-}
-
-# Clicks at a point of the client area, the window raised above any other.
-click_at() {
-    xdotool windowraise "$window"
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-}
-
-"$program" &
-pid=$!
-window=$(find_window 'Kelmora V[0-9.]+ Linux © 2026 Kelmora')
+start_program "$program"
+window=$(find_window "$main_window_title")
 [ -n "$window" ] || fail "the window did not appear"
 
 case $how in
     beenden)
-        click_at 757 517  # Button2, "Beenden"
+        # shellcheck disable=SC2086 # X and Y
+        click_at "$window" $beenden_at
         ;;
     close-request)
         "$send_close_request" "$window" || fail "could not send the close request"
@@ -51,7 +31,8 @@ case $how in
     abort)
         xdotool windowfocus --sync "$window"  # the keyboard starts in Edit1
         xdotool type abc
-        click_at 221 517  # Button1, "Berechnen"
+        # shellcheck disable=SC2086 # X and Y
+        click_at "$window" $berechnen_at
         dialog=$(find_window kelmora)
         [ -n "$dialog" ] || fail "no error dialog titled kelmora"
         # The keyboard starts on OK; one step back is "Abort".

@@ -18,6 +18,7 @@
 #include "tests/gui/support/error_dialog_watch.hpp"
 #include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
+#include "tests/gui/support/or_empty.hpp"
 #include "tests/gui/support/widgets.hpp"
 #include "tests/gui/support/x_input.hpp"
 #include "tests/gui/support/x_properties.hpp"
@@ -26,13 +27,10 @@ namespace {
 
 using guitest::DialogAnswer;
 using guitest::Form1Test;
+using guitest::orEmpty;
 using guitest::SeenDialog;
 using ::testing::Contains;
 using ::testing::ElementsAreArray;
-
-std::string orEmpty(const gchar* text) {
-    return text == nullptr ? std::string() : text;
-}
 
 bool onScreen(const GdkRectangle& frame) {
     GdkScreen* screen = gdk_screen_get_default();

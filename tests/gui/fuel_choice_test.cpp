@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/gui/support/form1_design.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
 #include "tests/gui/support/x_input.hpp"
 #include "window/tform1.hpp"
@@ -13,15 +14,15 @@
 namespace {
 
 using guitest::Form1Test;
-
-const char* const kBoxes[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"};
+using guitest::FuelRow;
+using guitest::kFuelRows;
 
 // Every change of a box's state, in order, as "CheckBox2 on".
 class ToggleLog {
 public:
     explicit ToggleLog(window::TForm1& form) {
-        for (const char* box : kBoxes) {
-            g_signal_connect(form.checkBox(box), "toggled", G_CALLBACK(record), &changes_);
+        for (const FuelRow& row : kFuelRows) {
+            g_signal_connect(form.checkBox(row.box), "toggled", G_CALLBACK(record), &changes_);
         }
     }
     const std::vector<std::string>& changes() const { return changes_; }
@@ -40,8 +41,8 @@ protected:
     // Which boxes are checked, as "1000" for only the first.
     std::string boxes() const {
         std::string state;
-        for (const char* box : kBoxes) {
-            state += checked(box) ? '1' : '0';
+        for (const FuelRow& row : kFuelRows) {
+            state += checked(row.box) ? '1' : '0';
         }
         return state;
     }
@@ -59,13 +60,13 @@ TEST_F(FuelChoice, EveryBoxFromEveryState) {
     const char* const starts[] = {"0000", "1000", "0100", "0010", "0001"};
     for (const std::string start : starts) {
         for (int clicked = 0; clicked < 4; ++clicked) {
-            SCOPED_TRACE("from " + start + " click " + kBoxes[clicked]);
+            SCOPED_TRACE("from " + start + " click " + kFuelRows[clicked].box);
             for (int box = 0; box < 4; ++box) {
-                gtk_toggle_button_set_active(form().checkBox(kBoxes[box]),
+                gtk_toggle_button_set_active(form().checkBox(kFuelRows[box].box),
                                              start[box] == '1' ? TRUE : FALSE);
             }
             ASSERT_EQ(boxes(), start);
-            guitest::click(control(kBoxes[clicked]));
+            guitest::click(control(kFuelRows[clicked].box));
             std::string expected = "0000";
             if (start[clicked] == '0') {
                 expected[clicked] = '1';  // checked: the one choice; unchecked: none is left
@@ -83,8 +84,8 @@ TEST_F(FuelChoice, ChoosingNeitherChangesTheFuelNumberNorCalculates) {
         guitest::click(control(box));
     }
     EXPECT_EQ(window::INDEX, 1);
-    for (const char* label : {"Label13", "Label14", "Label15", "Label19"}) {
-        EXPECT_EQ(text(label), "") << label;
+    for (const FuelRow& row : kFuelRows) {
+        EXPECT_EQ(text(row.loss), "") << row.loss;
     }
 }
 

@@ -25,6 +25,8 @@ source "$(dirname "$0")/private_display.sh"
 source "$(dirname "$0")/expected_layout.sh"
 # shellcheck source=window_geometry.sh
 source "$(dirname "$0")/window_geometry.sh"
+# shellcheck source=program_window.sh
+source "$(dirname "$0")/program_window.sh"
 
 start_display "$screen" 96
 if [ "$wm" = openbox ]; then
@@ -35,10 +37,8 @@ unset GTK2_RC_FILES
 # Out of the window: a control under the pointer is drawn highlighted.
 xdotool mousemove 0 0
 
-"$program" &
-pid=$!
-private_pids+=("$pid")
-window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" --name '^Kelmora V' | head -1)
+start_program "$program"
+window=$(find_window "$main_window_title")
 [ -n "$window" ] || fail "the window did not appear"
 
 # frame: "LEFT RIGHT TOP BOTTOM" of the window manager's frame; none without one.
@@ -114,6 +114,7 @@ cmp -s "$private_scratch/at96.rgb" "$private_scratch/again96.rgb" ||
     fail "back at 96 dpi, the window is drawn differently from before"
 echo "back at 96 dpi: drawn exactly as before"
 
-xdotool mousemove --window "$window" 757 517 click 1  # "Beenden"
+# shellcheck disable=SC2086 # X and Y
+click_at "$window" $beenden_at
 expect_status_0 "$pid" Beenden
 echo "ended with status 0"

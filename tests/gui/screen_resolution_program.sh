@@ -22,22 +22,23 @@ fail() {
 source "$(dirname "$0")/program_ends.sh"
 # shellcheck source=private_display.sh
 source "$(dirname "$0")/private_display.sh"
-scaled() { echo $((($1 * dpi + 48) / 96)); }
+# shellcheck source=program_window.sh
+source "$(dirname "$0")/program_window.sh"
 
 start_display "2560x${height}" "$dpi"
 unset GTK2_RC_FILES
 
-"$program" &
-pid=$!
-private_pids+=("$pid")
-window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$pid" --name '^Kelmora V' | head -1)
+start_program "$program"
+window=$(find_window "$main_window_title")
 [ -n "$window" ] || fail "the window did not appear"
 geometry=$(xdotool getwindowgeometry "$window")
 echo "$geometry"
 grep -q "Position: 150,143 " <<<"$geometry" || fail "the window is not at 150,143"
-expected="$(scaled 979)x$(scaled 570)"
+read -r width height < <(at 979 570 "$dpi")
+expected="${width}x${height}"
 grep -q "Geometry: $expected\$" <<<"$geometry" || fail "the client area is not $expected"
 
-xdotool mousemove --window "$window" "$(scaled 757)" "$(scaled 517)" click 1  # "Beenden"
+# shellcheck disable=SC2046,SC2086 # X and Y
+click_at "$window" $(at $beenden_at "$dpi")
 expect_status_0 "$pid" Beenden
 echo "at $dpi dpi: $expected at 150,143, ended with status 0"

@@ -18,6 +18,7 @@
 #include "forms/screen_fit.hpp"
 #include "forms/window_fit.hpp"
 #include "tests/gui/support/contrast.hpp"
+#include "tests/gui/support/error_dialog_watch.hpp"
 #include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_design.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
@@ -450,69 +451,41 @@ void WindowUnder::checkCheckedBoxStandsOut(GtkWidget* window) {
 // The error dialog is the toolkit's own, themed through and through; its texts must be readable
 // all the same.
 void WindowUnder::checkErrorDialog(GtkWidget* window) {
-    struct Watch {
-        WindowUnder* test;
-        bool seen = false;
-        int looks = 0;
-    } watch{this};
-    const guint timer = g_timeout_add(
-        20,
-        [](gpointer data) -> gboolean {
-            auto* watch = static_cast<Watch*>(data);
-            GtkWidget* dialog = nullptr;
-            GList* toplevels = gtk_window_list_toplevels();
-            for (GList* item = toplevels; item != nullptr; item = item->next) {
-                if (GTK_IS_DIALOG(item->data) &&
-                    gtk_widget_get_mapped(GTK_WIDGET(item->data)) != FALSE) {
-                    dialog = GTK_WIDGET(item->data);
-                }
+    auto readTexts = [this](GtkWidget* dialog) {
+        gdk_window_process_all_updates();
+        guitest::processEvents();
+        std::vector<GtkWidget*> labels;
+        collectLabels(dialog, &labels);
+        GdkPixbuf* screenshot = guitest::screenshotOf(dialog);
+        for (GtkWidget* label : labels) {
+            // A label may sit in a window of its own (a scrolled viewport): all in the dialog's
+            // coordinates.
+            GdkRectangle drawnIn = allocationOf(label);
+            gint x = 0;
+            gint y = 0;
+            gtk_label_get_layout_offsets(GTK_LABEL(label), &x, &y);
+            x -= drawnIn.x;
+            y -= drawnIn.y;
+            gtk_widget_translate_coordinates(label, dialog, 0, 0, &drawnIn.x, &drawnIn.y);
+            PangoRectangle ink{};
+            pango_layout_get_pixel_extents(gtk_label_get_layout(GTK_LABEL(label)), &ink, nullptr);
+            const GdkRectangle drawn{drawnIn.x + x + ink.x, drawnIn.y + y + ink.y, ink.width,
+                                     ink.height};
+            const std::string text = gtk_label_get_text(GTK_LABEL(label));
+            if (!text.empty()) {
+                inTheDialog_.note(contrastOf(screenshot, drawn, drawnIn),
+                                  "\"" + text.substr(0, text.find('\n')) + "\"");
             }
-            g_list_free(toplevels);
-            // Under a window manager the dialog is on the screen only once the manager has
-            // mapped and raised it, which may come well after GTK has asked for it.
-            if (dialog == nullptr || !guitest::isUncoveredOnScreen(dialog)) {
-                return ++watch->looks < 250 ? TRUE : FALSE;  // 5 s
-            }
-            watch->seen = true;
-            gdk_window_process_all_updates();
-            guitest::processEvents();
-            std::vector<GtkWidget*> labels;
-            collectLabels(dialog, &labels);
-            GdkPixbuf* screenshot = guitest::screenshotOf(dialog);
-            for (GtkWidget* label : labels) {
-                // A label may sit in a window of its own (a scrolled viewport): all in the
-                // dialog's coordinates.
-                GdkRectangle drawnIn = allocationOf(label);
-                gint x = 0;
-                gint y = 0;
-                gtk_label_get_layout_offsets(GTK_LABEL(label), &x, &y);
-                x -= drawnIn.x;
-                y -= drawnIn.y;
-                gtk_widget_translate_coordinates(label, dialog, 0, 0, &drawnIn.x, &drawnIn.y);
-                PangoRectangle ink{};
-                pango_layout_get_pixel_extents(gtk_label_get_layout(GTK_LABEL(label)), &ink,
-                                               nullptr);
-                const GdkRectangle drawn{drawnIn.x + x + ink.x, drawnIn.y + y + ink.y, ink.width,
-                                         ink.height};
-                const std::string text = gtk_label_get_text(GTK_LABEL(label));
-                if (!text.empty()) {
-                    watch->test->inTheDialog_.note(contrastOf(screenshot, drawn, drawnIn),
-                                                   "\"" + text.substr(0, text.find('\n')) + "\"");
-                }
-            }
-            g_object_unref(screenshot);
-            gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
-            return FALSE;
-        },
-        &watch);
+        }
+        g_object_unref(screenshot);
+    };
     GtkEntry* edit1 = GTK_ENTRY(guitest::findWidget(window, "Edit1"));
     gtk_entry_set_text(edit1, "abc");
-    gtk_button_clicked(GTK_BUTTON(guitest::findWidget(window, "Button1")));
+    const guitest::SeenDialog dialog = guitest::answerErrorDialog(
+        [window] { gtk_button_clicked(GTK_BUTTON(guitest::findWidget(window, "Button1"))); },
+        guitest::DialogAnswer::RespondOk, readTexts);
     gtk_entry_set_text(edit1, "");
-    if (!watch.seen && watch.looks < 250) {
-        g_source_remove(timer);
-    }
-    EXPECT_TRUE(watch.seen) << "no error dialog for \"abc\"";
+    EXPECT_TRUE(dialog.shown) << "no error dialog for \"abc\"";
 }
 
 void WindowUnder::checkTheWindow() {

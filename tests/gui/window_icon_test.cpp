@@ -13,6 +13,7 @@
 
 #include "forms/application.hpp"
 #include "forms/window_icon.hpp"
+#include "tests/gui/support/error_dialog_watch.hpp"
 #include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
 #include "tests/gui/support/widgets.hpp"
@@ -255,39 +256,17 @@ TEST_F(WindowIcon, ErrorDialogCarriesTheWindowsIcon) {
     const std::vector<Image> windowImages = windowIcon(showForm1(theme.dir()));
     ASSERT_FALSE(windowImages.empty());
 
-    // Reads the dialog's icon once it is on the screen, then answers OK.
-    struct Watch {
-        std::vector<Image> images;
-        bool seen = false;
-        int polls = 0;
-    } watch;
-    g_timeout_add(
-        50,
-        [](gpointer data) -> gboolean {
-            auto& watch = *static_cast<Watch*>(data);
-            GList* toplevels = gtk_window_list_toplevels();
-            for (GList* item = toplevels; item != nullptr; item = item->next) {
-                GtkWidget* window = GTK_WIDGET(item->data);
-                if (!GTK_IS_DIALOG(window)) {
-                    continue;
-                }
-                if (guitest::isViewable(window)) {
-                    watch.images = windowIcon(window);
-                    watch.seen = true;
-                }
-                if (watch.seen || watch.polls >= 100) {  // answered in any case: never hang
-                    gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_OK);
-                }
-            }
-            g_list_free(toplevels);
-            return watch.seen || ++watch.polls > 100 ? FALSE : TRUE;
+    std::vector<Image> dialogImages;
+    const guitest::SeenDialog dialog = guitest::answerErrorDialog(
+        [this] {
+            app().handleException(
+                std::make_exception_ptr(std::runtime_error("\"abc\" is an invalid float")));
         },
-        &watch);
-    app().handleException(
-        std::make_exception_ptr(std::runtime_error("\"abc\" is an invalid float")));
+        guitest::DialogAnswer::RespondOk,
+        [&dialogImages](GtkWidget* shown) { dialogImages = windowIcon(shown); });
 
-    ASSERT_TRUE(watch.seen) << "no error dialog came up";
-    EXPECT_EQ(watch.images, windowImages);
+    ASSERT_TRUE(dialog.shown) << "no error dialog came up";
+    EXPECT_EQ(dialogImages, windowImages);
 }
 
 }  // namespace

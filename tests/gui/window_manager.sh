@@ -31,6 +31,8 @@ source "$(dirname "$0")/private_display.sh"
 source "$(dirname "$0")/expected_layout.sh"
 # shellcheck source=window_geometry.sh
 source "$(dirname "$0")/window_geometry.sh"
+# shellcheck source=program_window.sh
+source "$(dirname "$0")/program_window.sh"
 
 # A display of its own at the resolution under test (the window manager draws its title in it),
 # with the desktop's font resolution served as desktops serve it.
@@ -39,16 +41,9 @@ if [ "$wm" = openbox ]; then
     start_openbox
 fi
 start_xsettings "$xft_dpi"
-"$program" &
-program_pid=$!
-private_pids+=("$program_pid")
-
-window_of_program() {
-    window=$(xdotool search --onlyvisible --pid "$program_pid" --name '^Kelmora V' 2>/dev/null |
-        head -n1)
-    [ -n "$window" ]
-}
-wait_for window_of_program || fail "the window did not appear"
+start_program "$program"
+window=$(find_window "$main_window_title")
+[ -n "$window" ] || fail "the window did not appear"
 
 atoms() {
     xprop -id "$window" "$1" | sed -n 's/^[^=]*= //p' | tr -d ',' | tr ' ' '\n'
@@ -76,7 +71,7 @@ close_and_expect_status_0() {
         none,close-request) "$send_close_request" "$window" || fail "no close request sent" ;;
         *) fail "cannot close by $close with $wm" ;;
     esac
-    expect_status_0 "$program_pid" "$close"
+    expect_status_0 "$pid" "$close"
 }
 
 if [ "$wm" = none ]; then

@@ -52,6 +52,8 @@ const char* answerName(guitest::DialogAnswer answer) {
             return "presses Escape";
         case guitest::DialogAnswer::CloseRequest:
             return "closes it";
+        case guitest::DialogAnswer::RespondOk:
+            return "answers OK";
     }
     return "?";
 }

@@ -2,6 +2,7 @@
 #include "tests/gui/random/window_controls.hpp"
 
 #include "tests/gui/random/random_texts.hpp"
+#include "tests/gui/support/form1_design.hpp"
 #include "tests/gui/support/screenshot.hpp"
 #include "tests/gui/support/widgets.hpp"
 #include "window/tform1.hpp"
@@ -10,11 +11,7 @@ namespace randomrun {
 namespace {
 
 constexpr std::array<const char*, kEdits> kEditNames{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"};
-constexpr std::array<const char*, kFuels> kBoxNames{"CheckBox1", "CheckBox2", "CheckBox3",
-                                                    "CheckBox4"};
-constexpr std::array<const char*, kFuels> kLossNames{"Label13", "Label14", "Label15", "Label19"};
-constexpr std::array<const char*, kFuels> kEfficiencyNames{"Label16", "Label17", "Label18",
-                                                           "Label20"};
+static_assert(guitest::kFuelRows.size() == kFuels);
 
 template <std::size_t N>
 std::array<GtkWidget*, N> find(GtkWidget* form, const std::array<const char*, N>& names) {
@@ -55,16 +52,19 @@ const char* editName(std::size_t edit) {
 }
 
 const char* boxName(std::size_t box) {
-    return kBoxNames[box];
+    return guitest::kFuelRows[box].box;
 }
 
 WindowControls findControls(GtkWidget* form) {
     WindowControls window;
     window.form = form;
     window.edits = find(form, kEditNames);
-    window.boxes = find(form, kBoxNames);
-    window.loss = find(form, kLossNames);
-    window.efficiency = find(form, kEfficiencyNames);
+    for (std::size_t fuel = 0; fuel < kFuels; ++fuel) {
+        const guitest::FuelRow& row = guitest::kFuelRows[fuel];
+        window.boxes[fuel] = guitest::findWidget(form, row.box);
+        window.loss[fuel] = guitest::findWidget(form, row.loss);
+        window.efficiency[fuel] = guitest::findWidget(form, row.efficiency);
+    }
     window.berechnen = guitest::findWidget(form, "Button1");
     window.beenden = guitest::findWidget(form, "Button2");
     return window;
@@ -99,9 +99,10 @@ std::string violation(const WindowControls& window, const WindowModel& model,
     }
     for (std::size_t fuel = 0; fuel < kFuels; ++fuel) {
         for (const std::string& wrong :
-             {resultRowViolation(kLossNames[fuel], labelText(window.loss[fuel]), model.loss[fuel]),
-              resultRowViolation(kEfficiencyNames[fuel], labelText(window.efficiency[fuel]),
-                                 model.efficiency[fuel])}) {
+             {resultRowViolation(guitest::kFuelRows[fuel].loss, labelText(window.loss[fuel]),
+                                 model.loss[fuel]),
+              resultRowViolation(guitest::kFuelRows[fuel].efficiency,
+                                 labelText(window.efficiency[fuel]), model.efficiency[fuel])}) {
             if (!wrong.empty()) {
                 return wrong;
             }

@@ -3,8 +3,9 @@
 
 #include <regex>
 
+#include "calc/entry_reading.hpp"
 #include "calc/flue_gas.hpp"
-#include "calc/number_text.hpp"
+#include "calc/result_text.hpp"
 
 namespace randomrun {
 

@@ -5,9 +5,12 @@
 #include <gdk/gdkx.h>
 
 #include <chrono>
+#include <optional>
 
 #include "tests/gui/support/close_request.hpp"
 #include "tests/gui/support/events.hpp"
+#include "tests/gui/support/or_empty.hpp"
+#include "tests/gui/support/screenshot.hpp"
 #include "tests/gui/support/widgets.hpp"
 #include "tests/gui/support/x_input.hpp"
 #include "tests/gui/support/x_properties.hpp"
@@ -18,9 +21,12 @@ namespace {
 struct Watch {
     DialogAnswer answer;
     std::function<void(GtkWidget*)> use;
+    std::optional<std::chrono::steady_clock::time_point> shownByGtk;
     SeenDialog seen;
     bool answered = false;
 };
+
+constexpr std::chrono::seconds kPatience(10);
 
 GtkWidget* visibleDialog() {
     GtkWidget* found = nullptr;
@@ -33,10 +39,6 @@ GtkWidget* visibleDialog() {
     }
     g_list_free(toplevels);
     return found;
-}
-
-std::string orEmpty(const gchar* text) {
-    return text == nullptr ? std::string() : text;
 }
 
 void read(GtkWidget* dialog, SeenDialog& seen) {
@@ -100,6 +102,9 @@ void answer(GtkWidget* dialog, DialogAnswer how) {
             sendCloseRequest(gdk_x11_get_default_xdisplay(),
                              GDK_WINDOW_XID(gtk_widget_get_window(dialog)));
             break;
+        case DialogAnswer::RespondOk:
+            gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+            break;
     }
 }
 
@@ -109,6 +114,18 @@ gboolean poll(gpointer data) {
     GtkWidget* dialog = visibleDialog();
     if (dialog == nullptr) {
         return TRUE;
+    }
+    if (!isUncoveredOnScreen(dialog)) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!watch->shownByGtk) {
+            watch->shownByGtk = now;
+        }
+        if (now - *watch->shownByGtk < kPatience) {
+            return TRUE;
+        }
+        answer(dialog, DialogAnswer::RespondOk);
+        watch->answered = true;
+        return FALSE;
     }
     read(dialog, watch->seen);
     if (watch->use) {
@@ -123,11 +140,10 @@ gboolean poll(gpointer data) {
 
 SeenDialog answerErrorDialog(const std::function<void()>& trigger, DialogAnswer how,
                              const std::function<void(GtkWidget* dialog)>& use) {
-    Watch watch{how, use, {}, false};
+    Watch watch{how, use, std::nullopt, {}, false};
     const guint source = g_timeout_add(10, poll, &watch);
     trigger();
-    waitUntil([&watch] { return watch.answered && visibleDialog() == nullptr; },
-              std::chrono::seconds(10));
+    waitUntil([&watch] { return watch.answered && visibleDialog() == nullptr; }, kPatience);
     if (!watch.answered) {
         g_source_remove(source);
     }

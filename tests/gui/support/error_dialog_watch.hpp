@@ -9,7 +9,9 @@
 
 namespace guitest {
 
-enum class DialogAnswer { ClickOk, PressEnter, PressEscape, CloseRequest };
+// How the dialog is answered: as a user does, through the X server, or, for a test that only
+// looks at the dialog, by its OK response given directly.
+enum class DialogAnswer { ClickOk, PressEnter, PressEscape, CloseRequest, RespondOk };
 
 // What the error dialog showed, read while it was on the screen.
 struct SeenDialog {
@@ -33,9 +35,13 @@ struct SeenDialog {
     int textWidth = 0;      // pixels the text may take
 };
 
-// Runs the trigger, answers the error dialog it opens as the user would, and returns what the
-// dialog showed (shown is false when none came within a few seconds). Before the answer, `use`
-// gets the dialog inside the dialog's own event loop, e.g. to press keys in it.
+// Runs the trigger, answers the error dialog it opens once the X server shows the dialog whole
+// and uncovered (under a window manager that may come well after GTK has asked for it), and
+// returns what the dialog showed. Before the answer, `use` gets the dialog inside the dialog's own
+// event loop, e.g. to press keys in it or to take its picture. shown is false when no dialog came
+// within ten seconds of the trigger's return, or when one that GTK showed did not come whole onto
+// the screen within ten seconds: that one is answered OK unread, so that the trigger returns and
+// the test goes on to fail rather than hang.
 SeenDialog answerErrorDialog(const std::function<void()>& trigger, DialogAnswer how,
                              const std::function<void(GtkWidget* dialog)>& use = {});
 

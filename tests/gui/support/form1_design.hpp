@@ -3,6 +3,7 @@
 
 #include <gtk/gtk.h>
 
+#include <array>
 #include <vector>
 
 namespace guitest {
@@ -22,6 +23,21 @@ struct DesignControl {
     const char* caption;
     const char* font;  // as Pango describes it
 };
+
+// A fuel's row of Form1: the box that chooses the fuel and the labels of its loss and efficiency.
+struct FuelRow {
+    const char* box;
+    const char* loss;
+    const char* efficiency;
+};
+
+// The fuel rows, top to bottom: fuels 1 to 4.
+inline constexpr std::array<FuelRow, 4> kFuelRows{{
+    {"CheckBox1", "Label13", "Label16"},
+    {"CheckBox2", "Label14", "Label17"},
+    {"CheckBox3", "Label15", "Label18"},
+    {"CheckBox4", "Label19", "Label20"},
+}};
 
 // Every control of Form1, in the order of its description.
 const std::vector<DesignControl>& form1Design();

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <stdexcept>
-#include <string>
 #include <string_view>
 
 namespace calc {
@@ -17,8 +16,5 @@ public:
 // Reads an entry's text as a number. An empty entry, a lone blank, and a text of control bytes
 // and blanks that starts with a control byte are 0.
 double readEntry(std::string_view text);
-
-// The text of a result label, "%" included: "7.18%", "-3.50%", "1.0E+300%", "+Inf%", "Nan%".
-std::string resultText(double value);
 
 }  // namespace calc

@@ -1,0 +1,52 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the scripts that start the real program and act on its window, as a user would: the
+# program started, its window found, the buttons' places. The scripts define fail().
+
+# The main window's whole title, as an extended regular expression.
+main_window_title='Kelmora V[0-9.]+ Linux © 2026 Kelmora'
+
+# The middles of "Berechnen" and "Beenden" in the window's client area as designed (96 dpi).
+berechnen_at='221 517'
+beenden_at='757 517'
+
+# start_program PROGRAM [ARGUMENTS...]: runs it in the background and sets pid. On a private
+# display (private_display.sh) it ends with the display.
+start_program() {
+    "$@" &
+    pid=$!
+    if declare -p private_pids >/dev/null 2>&1; then
+        private_pids+=("$pid")
+    fi
+}
+
+# find_window TITLE [SECONDS]: waits up to SECONDS (10 unless given) for a visible window of the
+# program ($pid) whose whole title matches the extended regular expression TITLE; prints its id,
+# or nothing when none came or the program ended. xdotool's search ignores case, so the title is
+# compared once more as it is.
+find_window() {
+    local title=$1 tries=$((${2:-10} * 10)) candidate
+    for _ in $(seq "$tries"); do
+        kill -0 "$pid" 2>/dev/null || return
+        for candidate in $(xdotool search --onlyvisible --pid "$pid" --name "^($title)\$" \
+            2>/dev/null); do
+            if [[ $(xdotool getwindowname "$candidate" 2>/dev/null) =~ ^($title)$ ]]; then
+                echo "$candidate"
+                return
+            fi
+        done
+        sleep 0.1
+    done
+}
+
+# at X Y [DPI]: a point of the design at 96 dpi where it is at DPI (96 unless given), rounded.
+at() {
+    local dpi=${3:-96}
+    echo $((($1 * dpi + 48) / 96)) $((($2 * dpi + 48) / 96))
+}
+
+# click_at WINDOW X Y: a click at that point of the window's client area, the window raised above
+# any other.
+click_at() {
+    xdotool windowraise "$1"
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
