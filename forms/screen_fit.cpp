@@ -10,13 +10,14 @@
 #include "forms/builder_objects.hpp"
 #include "forms/callback_guard.hpp"
 #include "forms/font_translation.hpp"
+#include "forms/least_size.hpp"
 #include "forms/text_style.hpp"
 #include "forms/window_fit.hpp"
 #include "forms/work_area.hpp"
 
 // The order in which a form is fitted (ScreenFit::fit), each step in a part of this file:
 // 1. Least sizes: the sizes that the description gives the buttons and check boxes become their
-//    least sizes, once, before the first fit.
+//    least sizes (least_size.hpp), once, before the first fit.
 // 2. The design: the controls' places, sizes, least sizes and fonts as the description and the
 //    fonts made them, recorded once, just before anything is first scaled: every fit starts from
 //    the design, never from the last fit. Nothing to record while the form stays as designed.
@@ -28,70 +29,6 @@
 
 namespace forms {
 namespace {
-
-// 1. Least sizes. A button or check box is given a size in its description, but how much room its
-// caption needs depends on the theme (indicator, borders, focus frame) and the fonts. A size
-// request would replace the control's own request; a least size only bounds it. Set again, the
-// new least size replaces the old one.
-
-constexpr const char* kLeastSizeKey = "forms-least-size";
-
-struct LeastSize {
-    gint width;
-    gint height;
-};
-
-// Runs after the widget's own request, which is what the theme and the caption need.
-void atLeast(GtkWidget* /*widget*/, GtkRequisition* requisition, gpointer least) {
-    const auto* size = static_cast<const LeastSize*>(least);
-    requisition->width = std::max(requisition->width, size->width);
-    requisition->height = std::max(requisition->height, size->height);
-}
-
-void freeLeastSize(gpointer least) {
-    delete static_cast<LeastSize*>(least);
-}
-
-void setLeastSize(GtkWidget* widget, int width, int height) {
-    auto* least = static_cast<LeastSize*>(g_object_get_data(G_OBJECT(widget), kLeastSizeKey));
-    if (least == nullptr) {
-        least = new LeastSize{};
-        g_object_set_data_full(G_OBJECT(widget), kLeastSizeKey, least, freeLeastSize);
-        g_signal_connect_after(widget, "size-request", G_CALLBACK(atLeast), least);
-    }
-    least->width = std::max(width, 0);
-    least->height = std::max(height, 0);
-    if (gtk_widget_get_visible(widget) != FALSE) {
-        gtk_widget_queue_resize(widget);
-    }
-}
-
-// The least size of a widget given one; false for any other widget.
-bool leastSizeOf(GtkWidget* widget, int& width, int& height) {
-    const auto* least =
-        static_cast<const LeastSize*>(g_object_get_data(G_OBJECT(widget), kLeastSizeKey));
-    if (least == nullptr) {
-        return false;
-    }
-    width = least->width;
-    height = least->height;
-    return true;
-}
-
-void turnButtonSizesIntoLeastSizes(GtkBuilder* builder) {
-    forEachWidget(builder, [](GtkWidget* widget) {
-        if (!GTK_IS_BUTTON(widget)) {
-            return;
-        }
-        gint width = -1;
-        gint height = -1;
-        gtk_widget_get_size_request(widget, &width, &height);
-        if (width > 0 || height > 0) {
-            gtk_widget_set_size_request(widget, -1, -1);
-            setLeastSize(widget, width, height);
-        }
-    });
-}
 
 // 2. The design: the controls of a form as its description builds them, with the places, sizes
 // and fonts they are designed with at 96 dpi.
