@@ -18,11 +18,12 @@
 // The order in which a form is fitted (ScreenFit::fit), each step in a part of this file:
 // 1. Least sizes: the sizes that the description gives the buttons and check boxes become their
 //    least sizes (least_size.hpp), once, before the first fit.
-// 2. The design: the controls' places, sizes, least sizes and fonts as the description and the
-//    fonts made them, recorded once, just before anything is first scaled: every fit starts from
-//    the design, never from the last fit. Nothing to record while the form stays as designed.
-// 3. The scale: the desktop's resolution, then the room that the monitor's work area leaves the
+// 2. The scale: the desktop's resolution, then the room that the monitor's work area leaves the
 //    window in its frame (work_area.hpp, window_fit.hpp), which decides both scale and place.
+// 3. The design: the controls' places, sizes, least sizes and fonts as the description and the
+//    fonts made them, recorded once, as soon as the scale asks for anything to be scaled: every
+//    fit starts from the design, never from the last fit. Nothing to record while the form stays
+//    as designed.
 // 4. The layout at that scale, from the design: places and sizes, least sizes, check indicators
 //    and fonts.
 // 5. The window's place, last: whether it fits where it stands depends on its new size.
@@ -30,7 +31,32 @@
 namespace forms {
 namespace {
 
-// 2. The design: the controls of a form as its description builds them, with the places, sizes
+// 2. The scale. On a screen whose fonts are set to another resolution than the design's 96 dpi
+// (the desktop's Xft/DPI, which sizes every font given in points), a form grows or shrinks by the
+// same factor, so that its texts keep their room and the form looks the same, only larger.
+
+constexpr double kDesignResolution = 96.0;
+
+// The resolution the toolkit uses for the widget's screen, to the nearest whole dot per inch,
+// divided by 96; 1 when it is unknown.
+double screenScale(GtkWidget* widget) {
+    GdkScreen* screen = gtk_widget_get_screen(widget);
+    // The screen learns its resolution from its settings, which are made on first use.
+    gtk_settings_get_for_screen(screen);
+    // Without a desktop setting the resolution comes from the screen's size in whole millimetres,
+    // which makes a 96 dpi screen read as 95.85 or 96.2: whole dots per inch are what is meant.
+    const double resolution = std::round(gdk_screen_get_resolution(screen));
+    return resolution > 0 ? resolution / kDesignResolution : 1.0;
+}
+
+// Until the window manager has framed the window, a frame such as common window managers draw:
+// a title bar in the desktop's font and thin borders.
+FrameExtents estimatedFrame(double resolutionScale) {
+    const int border = scaledPixels(4, resolutionScale);
+    return {border, border, scaledPixels(28, resolutionScale), border};
+}
+
+// 3. The design: the controls of a form as its description builds them, with the places, sizes
 // and fonts they are designed with at 96 dpi.
 
 struct FormDesign {
@@ -106,31 +132,6 @@ FormDesign recordDesign(GtkBuilder* builder) {
         }
     });
     return design;
-}
-
-// 3. The scale. On a screen whose fonts are set to another resolution than the design's 96 dpi
-// (the desktop's Xft/DPI, which sizes every font given in points), a form grows or shrinks by the
-// same factor, so that its texts keep their room and the form looks the same, only larger.
-
-constexpr double kDesignResolution = 96.0;
-
-// The resolution the toolkit uses for the widget's screen, to the nearest whole dot per inch,
-// divided by 96; 1 when it is unknown.
-double screenScale(GtkWidget* widget) {
-    GdkScreen* screen = gtk_widget_get_screen(widget);
-    // The screen learns its resolution from its settings, which are made on first use.
-    gtk_settings_get_for_screen(screen);
-    // Without a desktop setting the resolution comes from the screen's size in whole millimetres,
-    // which makes a 96 dpi screen read as 95.85 or 96.2: whole dots per inch are what is meant.
-    const double resolution = std::round(gdk_screen_get_resolution(screen));
-    return resolution > 0 ? resolution / kDesignResolution : 1.0;
-}
-
-// Until the window manager has framed the window, a frame such as common window managers draw:
-// a title bar in the desktop's font and thin borders.
-FrameExtents estimatedFrame(double resolutionScale) {
-    const int border = scaledPixels(4, resolutionScale);
-    return {border, border, scaledPixels(28, resolutionScale), border};
 }
 
 // 4. The layout at a scale, from the design.
@@ -233,7 +234,7 @@ private:
     int designTop_ = 0;
     int clientWidth_ = -1;
     int clientHeight_ = -1;
-    std::optional<FormDesign> design_;  // recorded when the form is first scaled
+    std::optional<FormDesign> design_;  // recorded when the form is first scaled (3.)
     GtkSettings* settings_;
     gulong resolutionChanged_ = 0;
     // As the form is laid out now; the design's until the first fit.
@@ -290,7 +291,7 @@ ScreenFit::~ScreenFit() {
 }
 
 void ScreenFit::fit() {
-    // 3. The scale and the place.
+    // 2. The scale and the place.
     GtkWidget* window = GTK_WIDGET(form_);
     const double resolutionScale = screenScale(window);
     // Where the window is to stand: the design's place until the window is shown in the frame
@@ -317,8 +318,14 @@ void ScreenFit::fit() {
         fitted =
             fitWindow(work.area, frame, clientWidth_, clientHeight_, resolutionScale, left, top);
     }
-    // 4. Points grow with the resolution by themselves: they take only the part it does not give.
-    layOut(fitted.scale, fitted.scale / resolutionScale);
+    // Points grow with the resolution by themselves: they take only the part it does not give.
+    const double pointScale = fitted.scale / resolutionScale;
+    // 3. The design.
+    if (!design_ && (fitted.scale != scale_ || pointScale != pointScale_)) {
+        design_ = recordDesign(builder_);
+    }
+    // 4. The layout.
+    layOut(fitted.scale, pointScale);
     // 5. The window's place.
     if (fitted.left != placedLeft_ || fitted.top != placedTop_) {
         placedLeft_ = fitted.left;
@@ -330,9 +337,6 @@ void ScreenFit::fit() {
 void ScreenFit::layOut(double scale, double pointScale) {
     const bool rescaled = scale != scale_;
     const bool fontsRescaled = rescaled || pointScale != pointScale_;
-    if (fontsRescaled && !design_) {
-        design_ = recordDesign(builder_);  // 2.
-    }
     if (rescaled) {
         scalePlacesAndSizes(*design_, scale);
     }
