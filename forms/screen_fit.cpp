@@ -13,13 +13,15 @@
 #include "forms/least_size.hpp"
 #include "forms/text_style.hpp"
 #include "forms/window_fit.hpp"
+#include "forms/window_frame.hpp"
 #include "forms/work_area.hpp"
 
 // The order in which a form is fitted (ScreenFit::fit), each step in a part of this file:
 // 1. Least sizes: the sizes that the description gives the buttons and check boxes become their
 //    least sizes (least_size.hpp), once, before the first fit.
 // 2. The scale: the desktop's resolution, then the room that the monitor's work area leaves the
-//    window in its frame (work_area.hpp, window_fit.hpp), which decides both scale and place.
+//    window in its frame (work_area.hpp, window_frame.hpp, window_fit.hpp), which decides both
+//    scale and place.
 // 3. The design: the controls' places, sizes, least sizes and fonts as the description and the
 //    fonts made them, recorded once, as soon as the scale asks for anything to be scaled: every
 //    fit starts from the design, never from the last fit. Nothing to record while the form stays
@@ -47,13 +49,6 @@ double screenScale(GtkWidget* widget) {
     // which makes a 96 dpi screen read as 95.85 or 96.2: whole dots per inch are what is meant.
     const double resolution = std::round(gdk_screen_get_resolution(screen));
     return resolution > 0 ? resolution / kDesignResolution : 1.0;
-}
-
-// Until the window manager has framed the window, a frame such as common window managers draw:
-// a title bar in the desktop's font and thin borders.
-FrameExtents estimatedFrame(double resolutionScale) {
-    const int border = scaledPixels(4, resolutionScale);
-    return {border, border, scaledPixels(28, resolutionScale), border};
 }
 
 // 3. The design: the controls of a form as its description builds them, with the places, sizes
