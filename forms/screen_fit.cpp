@@ -155,6 +155,7 @@ void scalePlacesAndSizes(const FormDesign& design, double scale) {
 // is scaled by the form's factor, so that the check boxes look as they do at 96 dpi, only larger
 // or smaller. The size is one for all forms of the program.
 void scaleCheckIndicators(const std::vector<GtkWidget*>& checkBoxes, double scale) {
+    // Process-wide because GTK 2 takes a style property only from rc rules, which are the process's.
     // Once bound, the rule stays; at the design's scale it gives the theme's own size.
     static bool ruleBound = false;
     if (scale == 1.0 && !ruleBound) {
