@@ -11,7 +11,6 @@
 #include "forms/callback_guard.hpp"
 #include "forms/font_translation.hpp"
 #include "forms/least_size.hpp"
-#include "forms/text_style.hpp"
 #include "forms/window_fit.hpp"
 #include "forms/window_frame.hpp"
 #include "forms/work_area.hpp"
