@@ -11,6 +11,7 @@
 #include "forms/callback_guard.hpp"
 #include "forms/font_translation.hpp"
 #include "forms/least_size.hpp"
+#include "forms/screen_changes.hpp"
 #include "forms/window_fit.hpp"
 #include "forms/window_frame.hpp"
 #include "forms/work_area.hpp"
@@ -34,21 +35,10 @@ namespace {
 
 // 2. The scale. On a screen whose fonts are set to another resolution than the design's 96 dpi
 // (the desktop's Xft/DPI, which sizes every font given in points), a form grows or shrinks by the
-// same factor, so that its texts keep their room and the form looks the same, only larger.
-
-constexpr double kDesignResolution = 96.0;
-
-// The resolution the toolkit uses for the widget's screen, to the nearest whole dot per inch,
-// divided by 96; 1 when it is unknown.
-double screenScale(GtkWidget* widget) {
-    GdkScreen* screen = gtk_widget_get_screen(widget);
-    // The screen learns its resolution from its settings, which are made on first use.
-    gtk_settings_get_for_screen(screen);
-    // Without a desktop setting the resolution comes from the screen's size in whole millimetres,
-    // which makes a 96 dpi screen read as 95.85 or 96.2: whole dots per inch are what is meant.
-    const double resolution = std::round(gdk_screen_get_resolution(screen));
-    return resolution > 0 ? resolution / kDesignResolution : 1.0;
-}
+// same factor (resolutionScale, screen_changes.hpp), so that its texts keep their room and the
+// form looks the same, only larger. The room is the work area of the monitor where the window is
+// to stand (work_area.hpp) less the window manager's frame (window_frame.hpp); the scale that
+// fits it and the place are window_fit.hpp's arithmetic.
 
 // 3. The design: the controls of a form as its description builds them, with the places, sizes
 // and fonts they are designed with at 96 dpi.
@@ -230,22 +220,21 @@ private:
     int clientWidth_ = -1;
     int clientHeight_ = -1;
     std::optional<FormDesign> design_;  // recorded when the form is first scaled (3.)
-    GtkSettings* settings_;
-    gulong resolutionChanged_ = 0;
     // As the form is laid out now; the design's until the first fit.
     double scale_ = 1.0;
     double pointScale_ = 1.0;
     bool laidOut_ = false;
-    // Where the window's frame was last put.
+    // Where the window's frame was last put, and where the user wants it: the design's place
+    // until the user moves the window, which a smaller screen may have kept it from.
     int placedLeft_ = 0;
     int placedTop_ = 0;
+    int wantedLeft_ = 0;
+    int wantedTop_ = 0;
     // A window manager runs and has not yet told the frame it puts around the window.
     bool awaitingFrame_ = true;
+    // Last: it calls fit() until it goes.
+    std::optional<ScreenChanges> screenChanges_;
 };
-
-void resolutionChanged(GObject* /*settings*/, GParamSpec* /*property*/, gpointer fit) {
-    runGuarded([fit] { static_cast<ScreenFit*>(fit)->fit(); });
-}
 
 gboolean propertyChanged(GtkWidget* /*window*/, GdkEventProperty* event, gpointer fit) {
     if (event->atom == gdk_atom_intern_static_string("_NET_FRAME_EXTENTS")) {
@@ -267,38 +256,41 @@ void deleteFit(gpointer fit) {
 
 ScreenFit::ScreenFit(GtkBuilder* builder, GtkWindow* form)
     : builder_(GTK_BUILDER(g_object_ref(builder))),
-      form_(form),
-      settings_(gtk_settings_get_for_screen(gtk_widget_get_screen(GTK_WIDGET(form)))) {
+      form_(form) {
     g_object_get(form, "left", &designLeft_, "top", &designTop_, nullptr);
     if (GtkWidget* client = gtk_bin_get_child(GTK_BIN(form))) {
         gtk_widget_get_size_request(client, &clientWidth_, &clientHeight_);
     }
-    placedLeft_ = designLeft_;
-    placedTop_ = designTop_;
+    placedLeft_ = wantedLeft_ = designLeft_;
+    placedTop_ = wantedTop_ = designTop_;
     turnButtonSizesIntoLeastSizes(builder);  // 1.
-    resolutionChanged_ = g_signal_connect(settings_, "notify::gtk-xft-dpi",
-                                          G_CALLBACK(forms::resolutionChanged), this);
+    screenChanges_.emplace(gtk_widget_get_screen(GTK_WIDGET(form)), [this] { fit(); });
 }
 
 ScreenFit::~ScreenFit() {
-    g_signal_handler_disconnect(settings_, resolutionChanged_);
+    screenChanges_.reset();
     g_object_unref(builder_);
 }
 
 void ScreenFit::fit() {
     // 2. The scale and the place.
     GtkWidget* window = GTK_WIDGET(form_);
-    const double resolutionScale = screenScale(window);
+    const double resolutionScale = forms::resolutionScale(gtk_widget_get_screen(window));
     // Where the window is to stand: the design's place until the window is shown in the frame
     // that the window manager has told (until then it stands where an estimate put it, which is
-    // no one's choice); afterwards wherever it is, moved by the user perhaps, or minimized.
-    int left = designLeft_;
-    int top = designTop_;
+    // no one's choice); afterwards where the user has moved it, if anywhere. Where the screen
+    // keeps it from that place, it goes back there as soon as it fits.
     if (!awaitingFrame_ && gtk_widget_get_mapped(window) != FALSE) {
+        int left = 0;
+        int top = 0;
         gtk_window_get_position(form_, &left, &top);
-        placedLeft_ = left;
-        placedTop_ = top;
+        if (left != placedLeft_ || top != placedTop_) {
+            placedLeft_ = wantedLeft_ = left;
+            placedTop_ = wantedTop_ = top;
+        }
     }
+    const int left = wantedLeft_;
+    const int top = wantedTop_;
     const WorkArea work = workAreaAt(gtk_widget_get_screen(window), left, top);
     const std::optional<FrameExtents> announced = announcedFrame(window);
     awaitingFrame_ = work.managed && !announced;
