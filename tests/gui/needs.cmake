@@ -13,6 +13,8 @@
 #   window_manager  openbox (added here for the tests on small screens; the others say so
 #            where they are added)
 #   atspi    a D-Bus session with the AT-SPI registry and the GTK 2 bridge
+#   resizable_screen  an X server whose screen changes size while programs run: Xvnc
+#            (tigervnc-standalone-server) and xrandr (x11-xserver-utils), given where it is added
 # The labels that a test is given where it is added (conditions, window_manager) stay.
 #
 # CMakeLists.txt includes this for the tests it adds itself; ctest includes it once more after

@@ -41,6 +41,40 @@ start_display() {
     export DISPLAY
 }
 
+# start_resizable_display WIDTHxHEIGHT DPI: the same on an X server whose screen changes its size
+# while programs run, as RandR changes a laptop's when it is undocked (Xvnc, whose one output
+# offers the common sizes); sets DISPLAY and exports KELMORA_TEST_OUTPUT, the output's name, for
+# resize_screen. Exits with status 77 (skipped) when Xvnc or xrandr is not installed.
+start_resizable_display() {
+    local size=$1 dpi=$2
+    command -v Xvnc >/dev/null || skip "Xvnc (tigervnc-standalone-server) is not installed"
+    command -v xrandr >/dev/null || skip "xrandr (x11-xserver-utils) is not installed"
+    exec 3>"$private_scratch/display"
+    Xvnc ${KELMORA_TEST_DISPLAY:+":$KELMORA_TEST_DISPLAY"} -displayfd 3 -nolisten tcp -noreset \
+        -rfbport -1 -SecurityTypes None -geometry "$size" -depth 24 -dpi "$dpi" \
+        2>"$private_scratch/xvnc.log" &
+    private_pids+=($!)
+    exec 3>&-
+    wait_for test -s "$private_scratch/display" ||
+        fail "Xvnc did not start: $(cat "$private_scratch/xvnc.log")"
+    DISPLAY=":$(head -n1 "$private_scratch/display")"
+    export DISPLAY
+    KELMORA_TEST_OUTPUT=$(xrandr | awk '/ connected/ {print $1; exit}')
+    [ -n "$KELMORA_TEST_OUTPUT" ] || fail "Xvnc has no output: $(xrandr 2>&1)"
+    export KELMORA_TEST_OUTPUT
+}
+
+# resize_screen WIDTHxHEIGHT: the screen of start_resizable_display takes that size.
+resize_screen() {
+    xrandr --output "$KELMORA_TEST_OUTPUT" --mode "$1" || fail "xrandr cannot set $1"
+}
+
+# skip REASON: the test cannot run here; ctest reports it as skipped (SKIP_RETURN_CODE 77).
+skip() {
+    echo "SKIPPED: $*"
+    exit 77
+}
+
 # start_openbox: the window manager openbox with its own defaults, whatever the user running
 # the tests has configured; returns once it manages the screen.
 start_openbox() {
@@ -59,6 +93,8 @@ xsettings() {
 
 # start_xsettings DPI: a settings daemon (xsettingsd) that gives the desktop's font resolution,
 # Xft/DPI, as a desktop's settings do; returns once it serves the screen.
+# Exports KELMORA_TEST_XSETTINGS and KELMORA_TEST_XSETTINGSD, the settings' file and the daemon's
+# process, for a test program that changes them itself.
 start_xsettings() {
     xsettings "$1" >"$private_scratch/xsettings"
     xsettingsd -c "$private_scratch/xsettings" 2>"$private_scratch/xsettingsd.log" &
@@ -67,6 +103,7 @@ start_xsettings() {
     xsettings_ready() { grep -q 'Took ownership' "$private_scratch/xsettingsd.log"; }
     wait_for xsettings_ready ||
         fail "xsettingsd did not start: $(cat "$private_scratch/xsettingsd.log")"
+    export KELMORA_TEST_XSETTINGS=$private_scratch/xsettings KELMORA_TEST_XSETTINGSD=$private_xsettingsd
 }
 
 # change_xsettings_dpi DPI: the desktop's font resolution changes, as when a user turns on
