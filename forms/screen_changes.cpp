@@ -23,9 +23,9 @@ void screenChanged(GdkScreen* /*screen*/, gpointer action) {
 GdkFilterReturn rootPropertyChanged(GdkXEvent* native, GdkEvent* /*event*/, gpointer action) {
     const auto* event = static_cast<const XEvent*>(native);
     if (event->type == PropertyNotify &&
-        event->xproperty.atom == gdk_x11_get_xatom_by_name_for_display(
-                                     gdk_x11_lookup_xdisplay(event->xproperty.display),
-                                     "_NET_WORKAREA")) {
+        event->xproperty.atom ==
+            gdk_x11_get_xatom_by_name_for_display(gdk_x11_lookup_xdisplay(event->xproperty.display),
+                                                  "_NET_WORKAREA")) {
         runActionGuarded(action);
     }
     return GDK_FILTER_CONTINUE;
@@ -47,14 +47,14 @@ ScreenChanges::ScreenChanges(GdkScreen* screen, Action action)
       settings_(gtk_settings_get_for_screen(screen)),
       root_(gdk_screen_get_root_window(screen)),
       action_(newAction(std::move(action))),
-      resolutionChanged_(g_signal_connect(settings_, "notify::gtk-xft-dpi",
-                                          G_CALLBACK(settingChanged), action_)),
+      resolutionChanged_(
+          g_signal_connect(settings_, "notify::gtk-xft-dpi", G_CALLBACK(settingChanged), action_)),
       sizeChanged_(g_signal_connect(screen, "size-changed", G_CALLBACK(screenChanged), action_)),
       monitorsChanged_(
           g_signal_connect(screen, "monitors-changed", G_CALLBACK(screenChanged), action_)) {
     // Other parts of the program may listen to the root window as well: add to its events.
-    gdk_window_set_events(root_, static_cast<GdkEventMask>(gdk_window_get_events(root_) |
-                                                           GDK_PROPERTY_CHANGE_MASK));
+    gdk_window_set_events(
+        root_, static_cast<GdkEventMask>(gdk_window_get_events(root_) | GDK_PROPERTY_CHANGE_MASK));
     gdk_window_add_filter(root_, rootPropertyChanged, action_);
 }
 

@@ -144,7 +144,7 @@ void scalePlacesAndSizes(const FormDesign& design, double scale) {
 // is scaled by the form's factor, so that the check boxes look as they do at 96 dpi, only larger
 // or smaller. The size is one for all forms of the program.
 void scaleCheckIndicators(const std::vector<GtkWidget*>& checkBoxes, double scale) {
-    // Process-wide because GTK 2 takes a style property only from rc rules, which are the process's.
+    // Process-wide: GTK 2 reads style properties only from rc rules, and those are the process's.
     // Once bound, the rule stays; at the design's scale it gives the theme's own size.
     static bool ruleBound = false;
     if (scale == 1.0 && !ruleBound) {
@@ -255,8 +255,7 @@ void deleteFit(gpointer fit) {
 }
 
 ScreenFit::ScreenFit(GtkBuilder* builder, GtkWindow* form)
-    : builder_(GTK_BUILDER(g_object_ref(builder))),
-      form_(form) {
+    : builder_(GTK_BUILDER(g_object_ref(builder))), form_(form) {
     g_object_get(form, "left", &designLeft_, "top", &designTop_, nullptr);
     if (GtkWidget* client = gtk_bin_get_child(GTK_BIN(form))) {
         gtk_widget_get_size_request(client, &clientWidth_, &clientHeight_);

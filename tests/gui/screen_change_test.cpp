@@ -125,17 +125,17 @@ protected:
 
     // The user moves the window, through the window manager where one runs.
     void userMoves(int left, int top) {
-        const std::string window =
-            std::to_string(GDK_WINDOW_XID(gtk_widget_get_window(window_)));
+        const std::string window = std::to_string(GDK_WINDOW_XID(gtk_widget_get_window(window_)));
         const std::string x = std::to_string(left);
         const std::string y = std::to_string(top);
-        ASSERT_TRUE(managed() ? run({"wmctrl", "-i", "-r", window, "-e", "0," + x + "," + y + ",-1,-1"})
-                              : run({"xdotool", "windowmove", window, x, y}));
+        ASSERT_TRUE(managed()
+                        ? run({"wmctrl", "-i", "-r", window, "-e", "0," + x + "," + y + ",-1,-1"})
+                        : run({"xdotool", "windowmove", window, x, y}));
         GdkRectangle onScreen{};
         ASSERT_TRUE(guitest::waitUntil([&] {
             return frameOnScreen(onScreen) && onScreen.x == left && onScreen.y == top;
-        })) << "the window did not move to " << left << "," << top << ": "
-            << guitest::describe(onScreen);
+        })) << "the window did not move to "
+            << left << "," << top << ": " << guitest::describe(onScreen);
     }
 
     // The whole frame on the screen, the client the design's size grown by `scale`, the frame's
@@ -165,7 +165,8 @@ protected:
         });
         EXPECT_TRUE(laidOut) << what << ": the frame is " << guitest::describe(onScreen) << ", not "
                              << guitest::describe(expected);
-        EXPECT_TRUE(onScreen.x >= 0 && onScreen.y >= 0 && onScreen.x + onScreen.width <= screenWidth &&
+        EXPECT_TRUE(onScreen.x >= 0 && onScreen.y >= 0 &&
+                    onScreen.x + onScreen.width <= screenWidth &&
                     onScreen.y + onScreen.height <= screenHeight)
             << what << ": the frame " << guitest::describe(onScreen) << " is not wholly on the "
             << screenWidth << "x" << screenHeight << " screen";
@@ -204,9 +205,9 @@ protected:
         gdk_window_process_all_updates();
         guitest::processEvents();
         GdkWindow* root = gdk_get_default_root_window();
-        GdkPixbuf* pixbuf = gdk_pixbuf_get_from_drawable(
-            nullptr, root, nullptr, 0, 0, 0, 0, gdk_window_get_width(root),
-            gdk_window_get_height(root));
+        GdkPixbuf* pixbuf =
+            gdk_pixbuf_get_from_drawable(nullptr, root, nullptr, 0, 0, 0, 0,
+                                         gdk_window_get_width(root), gdk_window_get_height(root));
         std::string name = what;
         std::replace(name.begin(), name.end(), ' ', '_');
         const std::string file = folder + "/" + (managed() ? "openbox_" : "none_") + name + ".png";
