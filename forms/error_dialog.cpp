@@ -188,7 +188,9 @@ DialogParts buildDialog(GtkWindow* parent, const std::string& title, const std::
 }  // namespace
 
 ErrorAnswer runErrorDialog(GtkWindow* parent, const std::string& title, const std::string& text) {
-    const auto [dialog, scrolled] = buildDialog(parent, title, text);
+    const DialogParts parts = buildDialog(parent, title, text);
+    GtkWidget* dialog = parts.dialog;
+    GtkWidget* scrolled = parts.scrolledText;
     gint response = GTK_RESPONSE_NONE;
     {
         const ScreenChanges changes(gtk_widget_get_screen(dialog),

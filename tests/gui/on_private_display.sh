@@ -3,8 +3,9 @@
 # Runs a command on an X display of its own whose screen is SCREEN at DPI, under the window
 # manager openbox or none; passes when the command does.
 #   on_private_display.sh [--resizable] [--xsettings XFT_DPI] SCREEN DPI openbox|none COMMAND [ARGUMENTS...]
-# --resizable: a screen whose size the command may change (Xvnc and xrandr; resize_screen in
-# private_display.sh says how), skipped with status 77 where either is missing.
+# --resizable: a screen whose size the command may change (Xvnc and xrandr;
+# start_resizable_display in private_display.sh says how), skipped with status 77 where either
+# is missing.
 # --xsettings: a settings daemon gives the desktop's font resolution, which the command may
 # change (KELMORA_TEST_XSETTINGS, KELMORA_TEST_XSETTINGSD); skipped where xsettingsd is missing.
 set -uo pipefail

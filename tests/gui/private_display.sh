@@ -24,49 +24,41 @@ wait_for() {
     return 1
 }
 
-# start_display WIDTHxHEIGHT DPI: an X server (Xvfb) with one screen of that size, whose
-# resolution reads DPI; sets DISPLAY. Xvfb picks a free display number unless
-# KELMORA_TEST_DISPLAY gives one. No reset when the last client leaves: the next one would meet
-# a server in the middle of it.
-start_display() {
-    local size=$1 dpi=$2
+# start_server NAME COMMAND...: the X server that COMMAND starts; it tells its display number on
+# descriptor 3 (-displayfd). Sets DISPLAY. The display number is a free one unless
+# KELMORA_TEST_DISPLAY gives one. No reset when the last client leaves: the next one would meet a
+# server in the middle of it.
+start_server() {
+    local name=$1
+    shift
     exec 3>"$private_scratch/display"
-    Xvfb ${KELMORA_TEST_DISPLAY:+":$KELMORA_TEST_DISPLAY"} -displayfd 3 -nolisten tcp -noreset \
-        -screen 0 "${size}x24" -dpi "$dpi" 2>"$private_scratch/xvfb.log" &
+    "$@" ${KELMORA_TEST_DISPLAY:+":$KELMORA_TEST_DISPLAY"} -displayfd 3 -nolisten tcp -noreset \
+        2>"$private_scratch/$name.log" &
     private_pids+=($!)
     exec 3>&-
     wait_for test -s "$private_scratch/display" ||
-        fail "Xvfb did not start: $(cat "$private_scratch/xvfb.log")"
+        fail "$name did not start: $(cat "$private_scratch/$name.log")"
     DISPLAY=":$(head -n1 "$private_scratch/display")"
     export DISPLAY
+}
+
+# start_display WIDTHxHEIGHT DPI: an X server (Xvfb) with one screen of that size, whose
+# resolution reads DPI; sets DISPLAY.
+start_display() {
+    start_server Xvfb Xvfb -screen 0 "${1}x24" -dpi "$2"
 }
 
 # start_resizable_display WIDTHxHEIGHT DPI: the same on an X server whose screen changes its size
 # while programs run, as RandR changes a laptop's when it is undocked (Xvnc, whose one output
 # offers the common sizes); sets DISPLAY and exports KELMORA_TEST_OUTPUT, the output's name, for
-# resize_screen. Exits with status 77 (skipped) when Xvnc or xrandr is not installed.
+# a program that changes the size (xrandr --output NAME --mode WIDTHxHEIGHT). Exits with status 77 (skipped) when Xvnc or xrandr is not installed.
 start_resizable_display() {
-    local size=$1 dpi=$2
     command -v Xvnc >/dev/null || skip "Xvnc (tigervnc-standalone-server) is not installed"
     command -v xrandr >/dev/null || skip "xrandr (x11-xserver-utils) is not installed"
-    exec 3>"$private_scratch/display"
-    Xvnc ${KELMORA_TEST_DISPLAY:+":$KELMORA_TEST_DISPLAY"} -displayfd 3 -nolisten tcp -noreset \
-        -rfbport -1 -SecurityTypes None -geometry "$size" -depth 24 -dpi "$dpi" \
-        2>"$private_scratch/xvnc.log" &
-    private_pids+=($!)
-    exec 3>&-
-    wait_for test -s "$private_scratch/display" ||
-        fail "Xvnc did not start: $(cat "$private_scratch/xvnc.log")"
-    DISPLAY=":$(head -n1 "$private_scratch/display")"
-    export DISPLAY
+    start_server Xvnc Xvnc -rfbport -1 -SecurityTypes None -geometry "$1" -depth 24 -dpi "$2"
     KELMORA_TEST_OUTPUT=$(xrandr | awk '/ connected/ {print $1; exit}')
     [ -n "$KELMORA_TEST_OUTPUT" ] || fail "Xvnc has no output: $(xrandr 2>&1)"
     export KELMORA_TEST_OUTPUT
-}
-
-# resize_screen WIDTHxHEIGHT: the screen of start_resizable_display takes that size.
-resize_screen() {
-    xrandr --output "$KELMORA_TEST_OUTPUT" --mode "$1" || fail "xrandr cannot set $1"
 }
 
 # skip REASON: the test cannot run here; ctest reports it as skipped (SKIP_RETURN_CODE 77).
