@@ -43,6 +43,7 @@ std::string environment(const char* name) {
 // Runs a program as a user at the desktop would, and waits until it ends.
 bool run(const std::vector<std::string>& command) {
     std::vector<gchar*> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string& argument : command) {
         argv.push_back(const_cast<gchar*>(argument.c_str()));
     }
