@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on an X display of its own whose screen is SCREEN at DPI, under the window
-# manager openbox or none; passes when the command does.
+# manager openbox or none; passes when the command does, and exits with status 77 (skipped) where
+# a program it needs is not installed.
 #   on_private_display.sh [--resizable] [--xsettings XFT_DPI] SCREEN DPI openbox|none COMMAND [ARGUMENTS...]
 # --resizable: a screen whose size the command may change (Xvnc and xrandr;
 # start_resizable_display in private_display.sh says how), skipped with status 77 where either
@@ -34,6 +35,7 @@ else
     start_display "$screen" "$dpi"
 fi
 if [ "$wm" = openbox ]; then
+    command -v openbox >/dev/null || skip "openbox is not installed"
     start_openbox
 fi
 if [ -n "$xft_dpi" ]; then
