@@ -10,16 +10,10 @@
 namespace forms {
 namespace {
 
-using Action = std::function<void()>;
-
-void deleteAction(gpointer action) {
-    delete static_cast<Action*>(action);
-}
-
 gboolean runWhenIdle(gpointer action) {
     // The frame is still in the output buffer while its expose handling ends; send it first.
     gdk_display_flush(gdk_display_get_default());
-    runGuarded(*static_cast<const Action*>(action));
+    runActionGuarded(action);
     return FALSE;  // once
 }
 
@@ -37,7 +31,7 @@ void runAfterFirstFrame(std::function<void()> action) {
     // A signal exists once its class does; before the first widget is made, make the class.
     g_type_class_ref(GTK_TYPE_WIDGET);
     const guint expose = g_signal_lookup("expose-event", GTK_TYPE_WIDGET);
-    g_signal_add_emission_hook(expose, 0, firstExpose, new Action(std::move(action)), nullptr);
+    g_signal_add_emission_hook(expose, 0, firstExpose, newAction(std::move(action)), nullptr);
 }
 
 }  // namespace forms

@@ -23,4 +23,12 @@ std::string objectName(GObject* object) {
     return name == nullptr ? G_OBJECT_TYPE_NAME(object) : name;
 }
 
+GtkWidget* captionLabel(GtkWidget* control) {
+    if (!GTK_IS_BUTTON(control)) {
+        return nullptr;
+    }
+    GtkWidget* caption = gtk_bin_get_child(GTK_BIN(control));
+    return caption != nullptr && GTK_IS_LABEL(caption) ? caption : nullptr;
+}
+
 }  // namespace forms

@@ -39,4 +39,8 @@ GtkWidget* controlNamed(GtkBuilder* builder, const std::string& name, std::strin
 // An object's id in the description, or its type's name when it has none.
 std::string objectName(GObject* object);
 
+// The label in which a button or check box shows its caption; the control makes it itself, so
+// the description does not name it. nullptr for any other control.
+GtkWidget* captionLabel(GtkWidget* control);
+
 }  // namespace forms

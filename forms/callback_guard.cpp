@@ -37,7 +37,7 @@ void setExceptionSink(ExceptionSink sink) {
     currentSink() = std::move(sink);
 }
 
-void runGuarded(const std::function<void()>& action) noexcept {
+void runGuarded(const Action& action) noexcept {
     try {
         action();
     } catch (...) {
@@ -52,6 +52,18 @@ void runGuarded(const std::function<void()>& action) noexcept {
             writeToStderr(std::current_exception());
         }
     }
+}
+
+gpointer newAction(Action action) {
+    return new Action(std::move(action));
+}
+
+void runActionGuarded(gpointer action) noexcept {
+    runGuarded(*static_cast<const Action*>(action));
+}
+
+void deleteAction(gpointer action) {
+    delete static_cast<Action*>(action);
 }
 
 }  // namespace forms

@@ -5,11 +5,16 @@
 
 #include <algorithm>
 
+#include "forms/screen_changes.hpp"
+#include "forms/window_fit.hpp"
+
 namespace forms {
 namespace {
 
 constexpr gint kAbortResponse = 1;
-constexpr gint kTextWidth = 440;  // pixels; the text wraps at this width
+// Pixels at 96 dpi; the text wraps at this width, which grows with the desktop's resolution as a
+// message dialog's width grows with its font.
+constexpr gint kTextWidth = 440;
 constexpr gint kSpacing = 12;
 // Pango's word wrapping takes quadratic time over one long word (seconds for a pasted entry of
 // 60,000 letters); a text this long wraps at any character instead.
@@ -47,11 +52,14 @@ gboolean drawFocusRing(GtkWidget* scrolled, GdkEventExpose* expose, gpointer /*u
     return FALSE;
 }
 
+// Only a text that scrolls has a focus ring, and room for it.
 void leaveRoomForFocusRing(GtkWidget* scrolled, GtkStyle* /*previous*/, gpointer /*unused*/) {
     gint lineWidth = 0;
     gint padding = 0;
-    gtk_widget_style_get(scrolled, "focus-line-width", &lineWidth, "focus-padding", &padding,
-                         nullptr);
+    if (gtk_widget_get_can_focus(scrolled) != FALSE) {
+        gtk_widget_style_get(scrolled, "focus-line-width", &lineWidth, "focus-padding", &padding,
+                             nullptr);
+    }
     gtk_container_set_border_width(GTK_CONTAINER(scrolled),
                                    static_cast<guint>(lineWidth + padding));
 }
@@ -59,17 +67,24 @@ void leaveRoomForFocusRing(GtkWidget* scrolled, GtkStyle* /*previous*/, gpointer
 // Only a text that scrolls is a Tab stop: there the arrow keys scroll it, and the focus shows.
 void setFocusable(GtkWidget* scrolled, bool focusable) {
     gtk_widget_set_can_focus(scrolled, focusable ? TRUE : FALSE);
-    if (!focusable) {
-        return;
-    }
-    g_signal_connect(scrolled, "key-press-event", G_CALLBACK(scrollByArrowKey), nullptr);
-    g_signal_connect_after(scrolled, "expose-event", G_CALLBACK(drawFocusRing), nullptr);
-    g_signal_connect(scrolled, "style-set", G_CALLBACK(leaveRoomForFocusRing), nullptr);
     leaveRoomForFocusRing(scrolled, nullptr, nullptr);
 }
 
-// A long text scrolls instead of pushing the buttons off the screen.
-GtkWidget* scrolledText(GtkWidget* dialog, const std::string& text) {
+// The text wraps at its width for the desktop's resolution; the pane shows it whole where it
+// takes at most half the screen's height, and scrolls it otherwise, instead of pushing the
+// buttons off the screen. Laid out again whenever the resolution or the screen changes.
+void layOutText(GtkWidget* scrolled) {
+    GtkWidget* label = gtk_bin_get_child(GTK_BIN(gtk_bin_get_child(GTK_BIN(scrolled))));
+    GdkScreen* screen = gtk_widget_get_screen(scrolled);
+    gtk_widget_set_size_request(label, scaledPixels(kTextWidth, resolutionScale(screen)), -1);
+    GtkRequisition wanted{};
+    gtk_widget_size_request(label, &wanted);
+    const gint height = std::min(wanted.height, gdk_screen_get_height(screen) / 2);
+    gtk_widget_set_size_request(scrolled, -1, height);
+    setFocusable(scrolled, wanted.height > height);
+}
+
+GtkWidget* scrolledText(const std::string& text) {
     GtkWidget* label = gtk_label_new(nullptr);
     gtk_widget_set_name(label, "ErrorText");
     gtk_label_set_text(GTK_LABEL(label), text.c_str());
@@ -77,12 +92,6 @@ GtkWidget* scrolledText(GtkWidget* dialog, const std::string& text) {
     gtk_label_set_line_wrap_mode(
         GTK_LABEL(label), text.size() > kWordWrapLimit ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     gtk_misc_set_alignment(GTK_MISC(label), 0.0F, 0.0F);
-    gtk_widget_set_size_request(label, kTextWidth, -1);
-
-    GtkRequisition wanted{};
-    gtk_widget_size_request(label, &wanted);
-    const gint screenHeight = gdk_screen_get_height(gtk_widget_get_screen(dialog));
-    const gint height = std::min(wanted.height, screenHeight / 2);
 
     GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
     gtk_widget_set_name(scrolled, "ErrorTextScroll");
@@ -91,9 +100,27 @@ GtkWidget* scrolledText(GtkWidget* dialog, const std::string& text) {
     gtk_scrolled_window_add_with_viewport(GTK_SCROLLED_WINDOW(scrolled), label);
     gtk_viewport_set_shadow_type(GTK_VIEWPORT(gtk_bin_get_child(GTK_BIN(scrolled))),
                                  GTK_SHADOW_NONE);
-    gtk_widget_set_size_request(scrolled, -1, height);
-    setFocusable(scrolled, wanted.height > height);
+    g_signal_connect(scrolled, "key-press-event", G_CALLBACK(scrollByArrowKey), nullptr);
+    g_signal_connect_after(scrolled, "expose-event", G_CALLBACK(drawFocusRing), nullptr);
+    g_signal_connect(scrolled, "style-set", G_CALLBACK(leaveRoomForFocusRing), nullptr);
+    layOutText(scrolled);
     return scrolled;
+}
+
+// Laid out again while it is open, the dialog stands centred on its monitor again, as it opened.
+void layOutAgain(GtkWidget* dialog, GtkWidget* scrolled) {
+    layOutText(scrolled);
+    if (gtk_widget_get_mapped(dialog) == FALSE) {
+        return;
+    }
+    GdkScreen* screen = gtk_widget_get_screen(dialog);
+    GdkRectangle monitor{};
+    gdk_screen_get_monitor_geometry(
+        screen, gdk_screen_get_monitor_at_window(screen, gtk_widget_get_window(dialog)), &monitor);
+    GtkRequisition size{};
+    gtk_widget_size_request(dialog, &size);
+    gtk_window_move(GTK_WINDOW(dialog), monitor.x + (monitor.width - size.width) / 2,
+                    monitor.y + (monitor.height - size.height) / 2);
 }
 
 // An alert's description is what a screen reader reads out as the dialog opens: the reason,
@@ -117,7 +144,12 @@ GtkWidget* okButton() {
     return ok;
 }
 
-GtkWidget* buildDialog(GtkWindow* parent, const std::string& title, const std::string& text) {
+struct DialogParts {
+    GtkWidget* dialog;
+    GtkWidget* scrolledText;
+};
+
+DialogParts buildDialog(GtkWindow* parent, const std::string& title, const std::string& text) {
     GtkWidget* dialog = gtk_dialog_new();
     GtkWindow* window = GTK_WINDOW(dialog);
     gtk_window_set_title(window, title.c_str());
@@ -134,7 +166,8 @@ GtkWidget* buildDialog(GtkWindow* parent, const std::string& title, const std::s
     GtkWidget* icon = gtk_image_new_from_stock(GTK_STOCK_DIALOG_ERROR, GTK_ICON_SIZE_DIALOG);
     gtk_misc_set_alignment(GTK_MISC(icon), 0.5F, 0.0F);
     gtk_box_pack_start(GTK_BOX(row), icon, FALSE, FALSE, 0);
-    gtk_box_pack_start(GTK_BOX(row), scrolledText(dialog, text), TRUE, TRUE, 0);
+    GtkWidget* scrolled = scrolledText(text);
+    gtk_box_pack_start(GTK_BOX(row), scrolled, TRUE, TRUE, 0);
     gtk_box_pack_start(GTK_BOX(gtk_dialog_get_content_area(GTK_DIALOG(dialog))), row, TRUE, TRUE,
                        0);
 
@@ -149,14 +182,21 @@ GtkWidget* buildDialog(GtkWindow* parent, const std::string& title, const std::s
     gtk_widget_show(ok);
     gtk_widget_grab_focus(ok);  // Enter means OK, not the first button
     announceAsAlert(dialog, text);
-    return dialog;
+    return {dialog, scrolled};
 }
 
 }  // namespace
 
 ErrorAnswer runErrorDialog(GtkWindow* parent, const std::string& title, const std::string& text) {
-    GtkWidget* dialog = buildDialog(parent, title, text);
-    const gint response = gtk_dialog_run(GTK_DIALOG(dialog));
+    const DialogParts parts = buildDialog(parent, title, text);
+    GtkWidget* dialog = parts.dialog;
+    GtkWidget* scrolled = parts.scrolledText;
+    gint response = GTK_RESPONSE_NONE;
+    {
+        const ScreenChanges changes(gtk_widget_get_screen(dialog),
+                                    [dialog, scrolled] { layOutAgain(dialog, scrolled); });
+        response = gtk_dialog_run(GTK_DIALOG(dialog));
+    }
     gtk_widget_destroy(dialog);
     return response == kAbortResponse ? ErrorAnswer::Abort : ErrorAnswer::Ignore;
 }

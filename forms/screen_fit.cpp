@@ -10,19 +10,23 @@
 #include "forms/builder_objects.hpp"
 #include "forms/callback_guard.hpp"
 #include "forms/font_translation.hpp"
+#include "forms/least_size.hpp"
+#include "forms/screen_changes.hpp"
 #include "forms/text_fit.hpp"
-#include "forms/text_style.hpp"
 #include "forms/window_fit.hpp"
+#include "forms/window_frame.hpp"
 #include "forms/work_area.hpp"
 
 // The order in which a form is fitted (ScreenFit::fit), each step in a part of this file:
 // 1. Least sizes: the sizes that the description gives the buttons and check boxes become their
-//    least sizes, once, before the first fit.
-// 2. The design: the controls' places, sizes, least sizes and fonts as the description and the
-//    fonts made them, recorded once, just before anything is first scaled: every fit starts from
-//    the design, never from the last fit. Nothing to record while the form stays as designed.
-// 3. The scale: the desktop's resolution, then the room that the monitor's work area leaves the
-//    window in its frame (work_area.hpp, window_fit.hpp), which decides both scale and place.
+//    least sizes (least_size.hpp), once, before the first fit.
+// 2. The scale: the desktop's resolution, then the room that the monitor's work area leaves the
+//    window in its frame (work_area.hpp, window_frame.hpp, window_fit.hpp), which decides both
+//    scale and place.
+// 3. The design: the controls' places, sizes, least sizes and fonts as the description and the
+//    fonts made them, recorded once, as soon as the scale asks for anything to be scaled: every
+//    fit starts from the design, never from the last fit. Nothing to record while the form stays
+//    as designed.
 // 4. The layout at that scale, from the design: places and sizes, least sizes, check indicators
 //    and fonts.
 // 5. The window's place, last: whether it fits where it stands depends on its new size.
@@ -30,71 +34,14 @@
 namespace forms {
 namespace {
 
-// 1. Least sizes. A button or check box is given a size in its description, but how much room its
-// caption needs depends on the theme (indicator, borders, focus frame) and the fonts. A size
-// request would replace the control's own request; a least size only bounds it. Set again, the
-// new least size replaces the old one.
+// 2. The scale. On a screen whose fonts are set to another resolution than the design's 96 dpi
+// (the desktop's Xft/DPI, which sizes every font given in points), a form grows or shrinks by the
+// same factor (resolutionScale, screen_changes.hpp), so that its texts keep their room and the
+// form looks the same, only larger. The room is the work area of the monitor where the window is
+// to stand (work_area.hpp) less the window manager's frame (window_frame.hpp); the scale that
+// fits it and the place are window_fit.hpp's arithmetic.
 
-constexpr const char* kLeastSizeKey = "forms-least-size";
-
-struct LeastSize {
-    gint width;
-    gint height;
-};
-
-// Runs after the widget's own request, which is what the theme and the caption need.
-void atLeast(GtkWidget* /*widget*/, GtkRequisition* requisition, gpointer least) {
-    const auto* size = static_cast<const LeastSize*>(least);
-    requisition->width = std::max(requisition->width, size->width);
-    requisition->height = std::max(requisition->height, size->height);
-}
-
-void freeLeastSize(gpointer least) {
-    delete static_cast<LeastSize*>(least);
-}
-
-void setLeastSize(GtkWidget* widget, int width, int height) {
-    auto* least = static_cast<LeastSize*>(g_object_get_data(G_OBJECT(widget), kLeastSizeKey));
-    if (least == nullptr) {
-        least = new LeastSize{};
-        g_object_set_data_full(G_OBJECT(widget), kLeastSizeKey, least, freeLeastSize);
-        g_signal_connect_after(widget, "size-request", G_CALLBACK(atLeast), least);
-    }
-    least->width = std::max(width, 0);
-    least->height = std::max(height, 0);
-    if (gtk_widget_get_visible(widget) != FALSE) {
-        gtk_widget_queue_resize(widget);
-    }
-}
-
-// The least size of a widget given one; false for any other widget.
-bool leastSizeOf(GtkWidget* widget, int& width, int& height) {
-    const auto* least =
-        static_cast<const LeastSize*>(g_object_get_data(G_OBJECT(widget), kLeastSizeKey));
-    if (least == nullptr) {
-        return false;
-    }
-    width = least->width;
-    height = least->height;
-    return true;
-}
-
-void turnButtonSizesIntoLeastSizes(GtkBuilder* builder) {
-    forEachWidget(builder, [](GtkWidget* widget) {
-        if (!GTK_IS_BUTTON(widget)) {
-            return;
-        }
-        gint width = -1;
-        gint height = -1;
-        gtk_widget_get_size_request(widget, &width, &height);
-        if (width > 0 || height > 0) {
-            gtk_widget_set_size_request(widget, -1, -1);
-            setLeastSize(widget, width, height);
-        }
-    });
-}
-
-// 2. The design: the controls of a form as its description builds them, with the places, sizes
+// 3. The design: the controls of a form as its description builds them, with the places, sizes
 // and fonts they are designed with at 96 dpi.
 
 struct FormDesign {
@@ -172,31 +119,6 @@ FormDesign recordDesign(GtkBuilder* builder) {
     return design;
 }
 
-// 3. The scale. On a screen whose fonts are set to another resolution than the design's 96 dpi
-// (the desktop's Xft/DPI, which sizes every font given in points), a form grows or shrinks by the
-// same factor, so that its texts keep their room and the form looks the same, only larger.
-
-constexpr double kDesignResolution = 96.0;
-
-// The resolution the toolkit uses for the widget's screen, to the nearest whole dot per inch,
-// divided by 96; 1 when it is unknown.
-double screenScale(GtkWidget* widget) {
-    GdkScreen* screen = gtk_widget_get_screen(widget);
-    // The screen learns its resolution from its settings, which are made on first use.
-    gtk_settings_get_for_screen(screen);
-    // Without a desktop setting the resolution comes from the screen's size in whole millimetres,
-    // which makes a 96 dpi screen read as 95.85 or 96.2: whole dots per inch are what is meant.
-    const double resolution = std::round(gdk_screen_get_resolution(screen));
-    return resolution > 0 ? resolution / kDesignResolution : 1.0;
-}
-
-// Until the window manager has framed the window, a frame such as common window managers draw:
-// a title bar in the desktop's font and thin borders.
-FrameExtents estimatedFrame(double resolutionScale) {
-    const int border = scaledPixels(4, resolutionScale);
-    return {border, border, scaledPixels(28, resolutionScale), border};
-}
-
 // 4. The layout at a scale, from the design.
 
 // -1 means "as large as the content needs", which follows the fonts by itself.
@@ -223,6 +145,7 @@ void scalePlacesAndSizes(const FormDesign& design, double scale) {
 // is scaled by the form's factor, so that the check boxes look as they do at 96 dpi, only larger
 // or smaller. The size is one for all forms of the program.
 void scaleCheckIndicators(const std::vector<GtkWidget*>& checkBoxes, double scale) {
+    // Process-wide: GTK 2 reads style properties only from rc rules, and those are the process's.
     // Once bound, the rule stays; at the design's scale it gives the theme's own size.
     static bool ruleBound = false;
     if (scale == 1.0 && !ruleBound) {
@@ -297,23 +220,22 @@ private:
     int designTop_ = 0;
     int clientWidth_ = -1;
     int clientHeight_ = -1;
-    std::optional<FormDesign> design_;  // recorded when the form is first scaled
-    GtkSettings* settings_;
-    gulong resolutionChanged_ = 0;
+    std::optional<FormDesign> design_;  // recorded when the form is first scaled (3.)
     // As the form is laid out now; the design's until the first fit.
     double scale_ = 1.0;
     double pointScale_ = 1.0;
     bool laidOut_ = false;
-    // Where the window's frame was last put.
+    // Where the window's frame was last put, and where the user wants it: the design's place
+    // until the user moves the window, which a smaller screen may have kept it from.
     int placedLeft_ = 0;
     int placedTop_ = 0;
+    int wantedLeft_ = 0;
+    int wantedTop_ = 0;
     // A window manager runs and has not yet told the frame it puts around the window.
     bool awaitingFrame_ = true;
+    // Last: it calls fit() until it goes.
+    std::optional<ScreenChanges> screenChanges_;
 };
-
-void resolutionChanged(GObject* /*settings*/, GParamSpec* /*property*/, gpointer fit) {
-    runGuarded([fit] { static_cast<ScreenFit*>(fit)->fit(); });
-}
 
 gboolean propertyChanged(GtkWidget* /*window*/, GdkEventProperty* event, gpointer fit) {
     if (event->atom == gdk_atom_intern_static_string("_NET_FRAME_EXTENTS")) {
@@ -334,39 +256,41 @@ void deleteFit(gpointer fit) {
 }
 
 ScreenFit::ScreenFit(GtkBuilder* builder, GtkWindow* form)
-    : builder_(GTK_BUILDER(g_object_ref(builder))),
-      form_(form),
-      settings_(gtk_settings_get_for_screen(gtk_widget_get_screen(GTK_WIDGET(form)))) {
+    : builder_(GTK_BUILDER(g_object_ref(builder))), form_(form) {
     g_object_get(form, "left", &designLeft_, "top", &designTop_, nullptr);
     if (GtkWidget* client = gtk_bin_get_child(GTK_BIN(form))) {
         gtk_widget_get_size_request(client, &clientWidth_, &clientHeight_);
     }
-    placedLeft_ = designLeft_;
-    placedTop_ = designTop_;
+    placedLeft_ = wantedLeft_ = designLeft_;
+    placedTop_ = wantedTop_ = designTop_;
     turnButtonSizesIntoLeastSizes(builder);  // 1.
-    resolutionChanged_ = g_signal_connect(settings_, "notify::gtk-xft-dpi",
-                                          G_CALLBACK(forms::resolutionChanged), this);
+    screenChanges_.emplace(gtk_widget_get_screen(GTK_WIDGET(form)), [this] { fit(); });
 }
 
 ScreenFit::~ScreenFit() {
-    g_signal_handler_disconnect(settings_, resolutionChanged_);
+    screenChanges_.reset();
     g_object_unref(builder_);
 }
 
 void ScreenFit::fit() {
-    // 3. The scale and the place.
+    // 2. The scale and the place.
     GtkWidget* window = GTK_WIDGET(form_);
-    const double resolutionScale = screenScale(window);
+    const double resolutionScale = forms::resolutionScale(gtk_widget_get_screen(window));
     // Where the window is to stand: the design's place until the window is shown in the frame
     // that the window manager has told (until then it stands where an estimate put it, which is
-    // no one's choice); afterwards wherever it is, moved by the user perhaps, or minimized.
-    int left = designLeft_;
-    int top = designTop_;
+    // no one's choice); afterwards where the user has moved it, if anywhere. Where the screen
+    // keeps it from that place, it goes back there as soon as it fits.
     if (!awaitingFrame_ && gtk_widget_get_mapped(window) != FALSE) {
+        int left = 0;
+        int top = 0;
         gtk_window_get_position(form_, &left, &top);
-        placedLeft_ = left;
-        placedTop_ = top;
+        if (left != placedLeft_ || top != placedTop_) {
+            placedLeft_ = wantedLeft_ = left;
+            placedTop_ = wantedTop_ = top;
+        }
     }
+    const int left = wantedLeft_;
+    const int top = wantedTop_;
     const WorkArea work = workAreaAt(gtk_widget_get_screen(window), left, top);
     const std::optional<FrameExtents> announced = announcedFrame(window);
     awaitingFrame_ = work.managed && !announced;
@@ -381,8 +305,14 @@ void ScreenFit::fit() {
         fitted =
             fitWindow(work.area, frame, clientWidth_, clientHeight_, resolutionScale, left, top);
     }
-    // 4. Points grow with the resolution by themselves: they take only the part it does not give.
-    layOut(fitted.scale, fitted.scale / resolutionScale);
+    // Points grow with the resolution by themselves: they take only the part it does not give.
+    const double pointScale = fitted.scale / resolutionScale;
+    // 3. The design.
+    if (!design_ && (fitted.scale != scale_ || pointScale != pointScale_)) {
+        design_ = recordDesign(builder_);
+    }
+    // 4. The layout.
+    layOut(fitted.scale, pointScale);
     // 5. The window's place.
     if (fitted.left != placedLeft_ || fitted.top != placedTop_) {
         placedLeft_ = fitted.left;
@@ -394,9 +324,6 @@ void ScreenFit::fit() {
 void ScreenFit::layOut(double scale, double pointScale) {
     const bool rescaled = scale != scale_;
     const bool fontsRescaled = rescaled || pointScale != pointScale_;
-    if (fontsRescaled && !design_) {
-        design_ = recordDesign(builder_);  // 2.
-    }
     if (rescaled) {
         scalePlacesAndSizes(*design_, scale);
     }

@@ -15,11 +15,13 @@ namespace forms {
 // A button or check box keeps the size its description gives it as the least it gets, and grows
 // beyond it when its caption needs more, so that no theme cuts a caption off.
 //
-// Called once the form is built and its fonts are applied (text_style.hpp): records the design,
-// fits the form, and fits it again from the design whenever the desktop's resolution changes
-// (GtkSettings' gtk-xft-dpi) and once the window manager tells the frame it has put around the
-// window. A form fitted again looks exactly as if it had started there; the window keeps its
-// place on the screen where it fits there. The order of the steps is stated in screen_fit.cpp.
+// Called once the form is built and its fonts are applied (text_style.hpp): fits the form, and
+// fits it again from the design whenever the screen changes under it (its resolution, its size,
+// its monitors or the window manager's work area, screen_changes.hpp) and once the window
+// manager tells the frame it has put around the window. A form fitted again looks exactly as if
+// it had started there. The window keeps the place the user gave it (at first the design's)
+// where it fits there, moves only as far as it must to fit, and goes back to that place when the
+// screen has room again. The order of the steps is stated in screen_fit.cpp.
 void fitToScreen(GtkBuilder* builder, GtkWindow* form);
 
 // The indicator size the theme gives a check box, in pixels, which a fitted form scales. The

@@ -12,21 +12,19 @@
 namespace forms {
 namespace {
 
-using Action = std::function<void()>;
-
 struct Wiring {
     const HandlerLookup* lookup;
     std::exception_ptr error;  // the first fault; nothing may be thrown through GTK meanwhile
 };
 
-void deleteAction(gpointer data, GClosure* /*closure*/) {
-    delete static_cast<Action*>(data);
+void deleteClosureAction(gpointer action, GClosure* /*closure*/) {
+    deleteAction(action);
 }
 
 // Handlers take no arguments, so one marshaller serves every signal whatever its parameters.
 void callAction(GClosure* closure, GValue* returnValue, guint /*count*/, const GValue* /*params*/,
                 gpointer /*hint*/, gpointer /*marshalData*/) {
-    runGuarded(*static_cast<Action*>(closure->data));
+    runActionGuarded(closure->data);
     if (returnValue != nullptr && G_VALUE_HOLDS_BOOLEAN(returnValue)) {
         g_value_set_boolean(returnValue, FALSE);
     }
@@ -44,8 +42,8 @@ void connectOne(GObject* object, const gchar* signal, const gchar* handler, GCon
         throw DescriptionError("no handler named \"" + std::string(handler) + "\" for \"" + signal +
                                "\" of " + objectName(object));
     }
-    GClosure* closure = g_closure_new_simple(sizeof(GClosure), new Action(std::move(action)));
-    g_closure_add_finalize_notifier(closure, closure->data, deleteAction);
+    GClosure* closure = g_closure_new_simple(sizeof(GClosure), newAction(std::move(action)));
+    g_closure_add_finalize_notifier(closure, closure->data, deleteClosureAction);
     g_closure_set_marshal(closure, callAction);
     g_signal_connect_closure_by_id(object, signalId, detail, closure,
                                    (flags & G_CONNECT_AFTER) != 0 ? TRUE : FALSE);

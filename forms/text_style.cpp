@@ -154,14 +154,6 @@ std::optional<GdkColor> formTextColour(GtkWindow* form) {
 
 }  // namespace
 
-GtkWidget* captionLabel(GtkWidget* control) {
-    if (!GTK_IS_BUTTON(control)) {
-        return nullptr;
-    }
-    GtkWidget* caption = gtk_bin_get_child(GTK_BIN(control));
-    return caption != nullptr && GTK_IS_LABEL(caption) ? caption : nullptr;
-}
-
 void applyFontsAndColours(GtkBuilder* builder, GtkWindow* form) {
     const FontColours fontColours = applyFonts(builder);
     const std::optional<GdkColor> formColour = formTextColour(form);

@@ -24,8 +24,4 @@ namespace forms {
 // Throws DescriptionError for an unknown control or font, or a font or colour that does not parse.
 void applyFontsAndColours(GtkBuilder* builder, GtkWindow* form);
 
-// The label in which a button or check box shows its caption; the control makes it itself, so
-// the description does not name it. nullptr for any other control.
-GtkWidget* captionLabel(GtkWidget* control);
-
 }  // namespace forms

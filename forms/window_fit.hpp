@@ -3,6 +3,8 @@
 
 #include <gdk/gdk.h>
 
+#include "forms/window_frame.hpp"
+
 namespace forms {
 
 // The arithmetic of fitting a form's window to its screen (screen_fit.hpp), which needs no
@@ -10,14 +12,6 @@ namespace forms {
 
 // A design size in pixels at a scale, rounded to a whole pixel.
 int scaledPixels(int designPixels, double scale);
-
-// The frame a window manager puts around a window, in pixels on each side.
-struct FrameExtents {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-};
 
 // The scale a form is laid out at and the place of its frame's outer corner on the screen.
 struct WindowFit {

@@ -3,10 +3,6 @@
 
 #include <gtk/gtk.h>
 
-#include <optional>
-
-#include "forms/window_fit.hpp"
-
 namespace forms {
 
 // The part of a screen that a window may take.
@@ -19,9 +15,5 @@ struct WorkArea {
 // (_NET_WORKAREA: the screen less its panels and docks) within that monitor where a window
 // manager sets one, otherwise the whole monitor.
 WorkArea workAreaAt(GdkScreen* screen, int x, int y);
-
-// The frame that the window manager has put around the window, as it announces it
-// (_NET_FRAME_EXTENTS); nothing while it has not, or when the window is not realized.
-std::optional<FrameExtents> announcedFrame(GtkWidget* window);
 
 }  // namespace forms

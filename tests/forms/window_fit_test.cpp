@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/window_fit.hpp"
+#include "forms/window_frame.hpp"
 
 namespace {
 

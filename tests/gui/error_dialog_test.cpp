@@ -9,12 +9,14 @@
 #include <clocale>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "forms/error_dialog.hpp"
+#include "tests/gui/support/dialog_text.hpp"
 #include "tests/gui/support/error_dialog_watch.hpp"
 #include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
@@ -296,5 +298,50 @@ TEST_F(ErrorDialog, ScreenReadersSeeAnAlertDescribedByTheText) {
         EXPECT_EQ(iconName, error.label);
     }
 }
+
+// At every resolution of the desktop the dialog grows as a plain message dialog grows, keeping
+// the same proportion to it as at 96 dpi within 3 % (the two wrap their texts differently: the
+// toolkit balances a short text's lines), and shows the message in its four designed lines, all
+// of them whole and without a scrolled pane.
+class ErrorDialogAt : public ErrorDialog, public ::testing::WithParamInterface<int> {
+protected:
+    struct Seen {
+        SeenDialog dialog;
+        guitest::ShownText text;
+        int plainWidth = 0;
+    };
+    Seen openAt(int dpi) {
+        guitest::setScreenResolution(dpi);
+        guitest::processEvents();
+        Seen seen;
+        seen.dialog = calculateWith("abc", DialogAnswer::ClickOk, [&seen](GtkWidget* dialog) {
+            seen.text = guitest::shownText(dialog);
+            seen.plainWidth = guitest::plainMessageDialogWidth(textFor("abc"));
+        });
+        return seen;
+    }
+};
+
+TEST_P(ErrorDialogAt, ShowsTheFourLinesWholeAndGrowsAsAPlainMessageDialog) {
+    const Seen designed = openAt(96);
+    const Seen seen = openAt(GetParam());
+    ASSERT_TRUE(designed.dialog.shown && seen.dialog.shown);
+    EXPECT_EQ(seen.dialog.text, textFor("abc"));
+    EXPECT_EQ(seen.text.lines, 4);
+    EXPECT_EQ(seen.text.wholeLines, 4);
+    EXPECT_FALSE(seen.text.scrolls);
+    const double proportion = static_cast<double>(seen.text.dialogWidth) / seen.plainWidth;
+    const double designedProportion =
+        static_cast<double>(designed.text.dialogWidth) / designed.plainWidth;
+    EXPECT_NEAR(proportion, designedProportion, designedProportion * 0.03)
+        << seen.text.dialogWidth << " pixels wide where a plain message dialog is "
+        << seen.plainWidth << "; at 96 dpi " << designed.text.dialogWidth << " and "
+        << designed.plainWidth;
+    std::printf("at %d dpi: the dialog %d pixels wide, a plain message dialog %d\n", GetParam(),
+                seen.text.dialogWidth, seen.plainWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ErrorDialogAt, ::testing::Values(96, 144, 192, 288),
+                         [](const auto& info) { return std::to_string(info.param) + "dpi"; });
 
 }  // namespace

@@ -8,7 +8,8 @@
 #   resolution_change_program.sh PROGRAM none|openbox SCREEN
 # Without a window manager on a screen of 1920x1200: 979x570 at 150,143, moved to 200,100, then
 # 1469x855, then 979x570 again. Under openbox on a screen too small for the window at 144 dpi: at 144 dpi the
-# window takes the screen's height and moves up and left, and back at 96 dpi it stays there.
+# window takes the screen's height and moves up and left, and back at 96 dpi it returns to the
+# place the user moved it to.
 set -uo pipefail
 program=$1 wm=$2 screen=$3
 screen_width=${screen%x*} screen_height=${screen#*x}
@@ -67,15 +68,15 @@ laid_out() {
     read -r _ _ width height < <(client_geometry)
     [ "$width $height" = "$want_size" ] && [ "$(corner)" = "$want_corner" ]
 }
-# expect_layout DPI WHAT: laid out for DPI, its frame's corner where it was, moved only if needed.
+# expect_layout DPI WHAT: laid out for DPI, its frame's corner where the user put it ($at),
+# moved only as far as needed to fit.
 expect_layout() {
     local x y width height
     read -r x y <<<"$at"
     wait_for laid_out "$1" "$x" "$y" ||
         fail "$2: the window is $(client_geometry) in a frame $(frame), not ${want_size/ /x} at ${want_corner/ /,}"
-    at=$(corner)
     read -r _ _ width height < <(client_geometry)
-    echo "$2: ${width}x${height}, frame at ${at/ /,}"
+    echo "$2: ${width}x${height}, frame at $(corner | tr ' ' ,)"
 }
 # The window's pixels, once drawing has settled (two looks a moment apart agree).
 screenshot() {

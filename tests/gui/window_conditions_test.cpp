@@ -17,6 +17,7 @@
 
 #include "forms/screen_fit.hpp"
 #include "forms/window_fit.hpp"
+#include "forms/window_frame.hpp"
 #include "tests/gui/support/contrast.hpp"
 #include "tests/gui/support/error_dialog_watch.hpp"
 #include "tests/gui/support/events.hpp"
