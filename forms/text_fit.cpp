@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "forms/callback_guard.hpp"
-#include "forms/text_style.hpp"
+#include "forms/builder_objects.hpp"
 
 namespace forms {
 namespace {
