@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "forms/callback_guard.hpp"
 #include "forms/builder_objects.hpp"
+#include "forms/callback_guard.hpp"
 
 namespace forms {
 namespace {
