@@ -18,7 +18,7 @@ using testdata::bitsOf;
 using testdata::sameDouble;
 
 std::string invalidFloat(std::string_view shown) {
-    return "\"" + std::string(shown) + "\" is an invalid float";
+    return std::string("\"").append(shown).append("\" is an invalid float");
 }
 
 // The message of the conversion error, or "" when the text was read.
@@ -42,7 +42,7 @@ TEST(EntryReading, ReferenceCases) {
         const std::string_view errorPrefix = "error: ";
         if (f[1].starts_with(errorPrefix)) {
             const std::string message =
-                testdata::unescapeC("\"" + f[1].substr(errorPrefix.size()) + "\"");
+                testdata::unescapeC(std::string("\"").append(f[1], errorPrefix.size()).append("\""));
             EXPECT_EQ(errorOf(text), message);
             continue;
         }
