@@ -41,8 +41,8 @@ TEST(EntryReading, ReferenceCases) {
         const std::string text = testdata::unescapeC(f[0]);
         const std::string_view errorPrefix = "error: ";
         if (f[1].starts_with(errorPrefix)) {
-            const std::string message =
-                testdata::unescapeC(std::string("\"").append(f[1], errorPrefix.size()).append("\""));
+            const std::string message = testdata::unescapeC(
+                std::string("\"").append(f[1], errorPrefix.size()).append("\""));
             EXPECT_EQ(errorOf(text), message);
             continue;
         }

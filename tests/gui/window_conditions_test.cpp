@@ -496,8 +496,9 @@ void WindowUnder::checkErrorDialog(GtkWidget* window) {
                                          ink.height};
                 const std::string text = gtk_label_get_text(GTK_LABEL(label));
                 if (!text.empty()) {
-                    watch->test->inTheDialog_.note(contrastOf(screenshot, drawn, drawnIn),
-                                                   std::string("\"").append(text, 0, text.find('\n')).append("\""));
+                    watch->test->inTheDialog_.note(
+                        contrastOf(screenshot, drawn, drawnIn),
+                        std::string("\"").append(text, 0, text.find('\n')).append("\""));
                 }
             }
             g_object_unref(screenshot);
