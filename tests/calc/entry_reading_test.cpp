@@ -176,7 +176,8 @@ TEST(EntryReading, RejectsTheseTexts) {
         "\t1 2",
     };
     for (const auto& text : cases) {
-        SCOPED_TRACE(text.size() > 80 ? text.substr(0, 80) + "..." : text);
+        const std::string_view shown = std::string_view(text).substr(0, 80);
+        SCOPED_TRACE(::testing::Message() << shown << (shown.size() < text.size() ? "..." : ""));
         EXPECT_EQ(errorOf(text), invalidFloat(text));
     }
 }
