@@ -27,8 +27,18 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-crosextra-carlito, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_KELMORA_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
-set(CPACK_KELMORA_DOCDIR ${CMAKE_INSTALL_DOCDIR})
-set(CPACK_KELMORA_MANDIR ${CMAKE_INSTALL_MANDIR})
+
+# The package has Debian's layout under /usr whatever the layout of the build around it (Gentoo's
+# absolute docdir /usr/share/doc/kelmora-1.6, say): everything is installed into the staging
+# directory (DESTDIR, so that an absolute directory lands there too, never on this machine), and
+# debian-files.cmake moves each kind of file from where the build's install rules put it, under
+# /usr or absolute, to where Debian keeps it. Most particular first: the documentation and the
+# manual pages may lie in the data directory.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
+set(CPACK_KELMORA_INSTALLED_DIRS
+    ${CMAKE_INSTALL_DOCDIR} ${CMAKE_INSTALL_MANDIR} ${CMAKE_INSTALL_DATADIR} ${CMAKE_INSTALL_BINDIR})
+set(CPACK_KELMORA_DEBIAN_DIRS share/doc/${CPACK_PACKAGE_NAME} share/man share bin)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian-files.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-member-modes.cmake)
 

@@ -18,7 +18,7 @@ using testdata::bitsOf;
 using testdata::sameDouble;
 
 std::string invalidFloat(std::string_view shown) {
-    return "\"" + std::string(shown) + "\" is an invalid float";
+    return std::string("\"").append(shown).append("\" is an invalid float");
 }
 
 // The message of the conversion error, or "" when the text was read.
@@ -41,8 +41,8 @@ TEST(EntryReading, ReferenceCases) {
         const std::string text = testdata::unescapeC(f[0]);
         const std::string_view errorPrefix = "error: ";
         if (f[1].starts_with(errorPrefix)) {
-            const std::string message =
-                testdata::unescapeC("\"" + f[1].substr(errorPrefix.size()) + "\"");
+            const std::string message = testdata::unescapeC(
+                std::string("\"").append(f[1], errorPrefix.size()).append("\""));
             EXPECT_EQ(errorOf(text), message);
             continue;
         }
@@ -176,7 +176,8 @@ TEST(EntryReading, RejectsTheseTexts) {
         "\t1 2",
     };
     for (const auto& text : cases) {
-        SCOPED_TRACE(text.size() > 80 ? text.substr(0, 80) + "..." : text);
+        const std::string_view shown = std::string_view(text).substr(0, 80);
+        SCOPED_TRACE(::testing::Message() << shown << (shown.size() < text.size() ? "..." : ""));
         EXPECT_EQ(errorOf(text), invalidFloat(text));
     }
 }

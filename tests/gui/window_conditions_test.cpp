@@ -475,7 +475,7 @@ void WindowUnder::checkErrorDialog(GtkWidget* window) {
             const std::string text = gtk_label_get_text(GTK_LABEL(label));
             if (!text.empty()) {
                 inTheDialog_.note(contrastOf(screenshot, drawn, drawnIn),
-                                  "\"" + text.substr(0, text.find('\n')) + "\"");
+                                  std::string("\"").append(text, 0, text.find('\n')).append("\""));
             }
         }
         g_object_unref(screenshot);

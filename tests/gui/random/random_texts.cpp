@@ -198,7 +198,7 @@ std::string numberText(Random& random) {
         text += static_cast<char>('1' + uniform(random, 0, 8));
     }
     if (chance(random, 0.1)) {
-        text.insert(0, " ");
+        text.insert(text.begin(), ' ');
     }
     if (chance(random, 0.1)) {
         text += ' ';
