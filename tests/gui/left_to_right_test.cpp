@@ -13,6 +13,7 @@
 
 namespace {
 
+using guitest::allocationOf;
 using guitest::Form1Test;
 
 void collect(GtkWidget* widget, gpointer all) {
@@ -32,12 +33,6 @@ std::vector<GtkWidget*> widgetsOf(GtkWidget* root) {
 std::string nameOf(GtkWidget* widget) {
     const gchar* id = gtk_buildable_get_name(GTK_BUILDABLE(widget));
     return id != nullptr ? id : gtk_widget_get_name(widget);
-}
-
-GtkAllocation allocationOf(GtkWidget* widget) {
-    GtkAllocation area{};
-    gtk_widget_get_allocation(widget, &area);
-    return area;
 }
 
 void expectLeftToRight(GtkWidget* root) {

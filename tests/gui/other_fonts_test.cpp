@@ -17,27 +17,13 @@
 
 namespace {
 
+using guitest::allocationOf;
+using guitest::contains;
 using guitest::describe;
 using guitest::DesignControl;
 using guitest::DesignKind;
 using guitest::form1Design;
-
-bool contains(const GdkRectangle& outer, const GdkRectangle& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y &&
-           inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
-
-GdkRectangle grown(const GdkRectangle& rectangle, int by) {
-    return {rectangle.x - by, rectangle.y - by, rectangle.width + 2 * by,
-            rectangle.height + 2 * by};
-}
-
-GdkRectangle allocationOf(GtkWidget* widget) {
-    GtkAllocation allocation{};
-    gtk_widget_get_allocation(widget, &allocation);
-    return allocation;
-}
+using guitest::grown;
 
 // A label's text as laid out and drawn, in the coordinates of the window: the box of its lines
 // (heights and advances) and the pixels its glyphs cover.

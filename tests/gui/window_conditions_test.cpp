@@ -43,19 +43,10 @@ constexpr double kLeastContrast = 4.5;  // WCAG 2, level AA
 constexpr double kLeastStateContrast = 3.0;
 const GdkColor kSkyBlue{0, 166 * 257, 202 * 257, 240 * 257};
 
-bool contains(const GdkRectangle& outer, const GdkRectangle& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y &&
-           inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
-
+using guitest::allocationOf;
+using guitest::contains;
 using guitest::describe;
-
-GdkRectangle allocationOf(GtkWidget* widget) {
-    GtkAllocation allocation{};
-    gtk_widget_get_allocation(widget, &allocation);
-    return allocation;
-}
+using guitest::grown;
 
 // A text as drawn: the control that shows it, the widget that draws it, the box it is laid out in
 // (its lines' heights and its characters' advances) and the pixels its glyphs cover, in the
@@ -97,11 +88,6 @@ std::vector<DrawnText> drawnTexts(GtkWidget* window) {
                          {x + ink.x, y + ink.y, ink.width, ink.height}});
     }
     return texts;
-}
-
-GdkRectangle grown(const GdkRectangle& rectangle, int by) {
-    return {rectangle.x - by, rectangle.y - by, rectangle.width + 2 * by,
-            rectangle.height + 2 * by};
 }
 
 // The contrast of a text from a screenshot of the window that draws it, with a margin of

@@ -6,12 +6,6 @@
 namespace guitest {
 namespace {
 
-bool contains(const GdkRectangle& outer, const GdkRectangle& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y &&
-           inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
-
 // A widget's area in the coordinates of its toplevel, as far as the toplevel shows it.
 GdkRectangle inToplevel(GtkWidget* widget, GtkWidget* toplevel) {
     GtkAllocation allocation{};

@@ -80,4 +80,21 @@ std::string describe(const GdkRectangle& rectangle) {
            std::to_string(rectangle.x) + "," + std::to_string(rectangle.y);
 }
 
+GdkRectangle allocationOf(GtkWidget* widget) {
+    GtkAllocation allocation{};
+    gtk_widget_get_allocation(widget, &allocation);
+    return allocation;
+}
+
+bool contains(const GdkRectangle& outer, const GdkRectangle& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+GdkRectangle grown(const GdkRectangle& rectangle, int by) {
+    return {rectangle.x - by, rectangle.y - by, rectangle.width + 2 * by,
+            rectangle.height + 2 * by};
+}
+
 }  // namespace guitest

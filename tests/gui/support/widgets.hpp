@@ -26,4 +26,13 @@ std::string fontOf(GtkWidget* widget);
 // A rectangle for a test's message: "WIDTHxHEIGHT at X,Y".
 std::string describe(const GdkRectangle& rectangle);
 
+// The widget's place and size as its parent laid it out, in its window's coordinates.
+GdkRectangle allocationOf(GtkWidget* widget);
+
+// Whether `inner` lies wholly within `outer`.
+bool contains(const GdkRectangle& outer, const GdkRectangle& inner);
+
+// The rectangle grown by `by` pixels on every side.
+GdkRectangle grown(const GdkRectangle& rectangle, int by);
+
 }  // namespace guitest
