@@ -2,6 +2,7 @@
 #include "forms/text_fit.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "forms/builder_objects.hpp"
@@ -19,6 +20,17 @@ constexpr const char* kReducedKey = "forms-text-reduced";
 constexpr double kLeastScale = 0.5;
 // Halvings of the range of scales, enough for a fraction of a pixel at any size a form uses.
 constexpr int kSearchSteps = 10;
+
+// A count of pixels kept on a widget under a key; nothing where none is kept. GLib keeps a
+// pointer, and no pointer means nothing: the count is kept plus one, so that 0 pixels is kept too.
+std::optional<int> keptPixels(GtkWidget* widget, const char* key) {
+    const int stored = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(widget), key));
+    return stored == 0 ? std::nullopt : std::optional<int>(stored - 1);
+}
+
+void keepPixels(GtkWidget* widget, const char* key, int pixels) {
+    g_object_set_data(G_OBJECT(widget), key, GINT_TO_POINTER(pixels + 1));
+}
 
 struct Extent {
     int width;
@@ -107,22 +119,22 @@ bool drawAsGiven(GtkLabel* label) {
 // edge, since the label is laid out as wide as it asks.
 constexpr const char* kOverhangKey = "forms-text-overhang";
 
-// The mark holds the pixels plus one once the label asks for them, so that no pixels is a mark
-// too.
+// Kept once the label asks for the pixels.
 void addOverhang(GtkWidget* label, GtkRequisition* requisition, gpointer /*unused*/) {
-    requisition->width += GPOINTER_TO_INT(g_object_get_data(G_OBJECT(label), kOverhangKey)) - 1;
+    requisition->width += keptPixels(label, kOverhangKey).value_or(0);
 }
 
 void setOverhang(GtkLabel* label, int pixels) {
-    const int before = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(label), kOverhangKey)) - 1;
-    if (before == pixels || (before < 0 && pixels == 0)) {
+    GtkWidget* widget = GTK_WIDGET(label);
+    const std::optional<int> before = keptPixels(widget, kOverhangKey);
+    if (before.value_or(0) == pixels) {
         return;
     }
-    if (before < 0) {
+    if (!before) {
         g_signal_connect_after(label, "size-request", G_CALLBACK(addOverhang), nullptr);
     }
-    g_object_set_data(G_OBJECT(label), kOverhangKey, GINT_TO_POINTER(pixels + 1));
-    gtk_widget_queue_resize(GTK_WIDGET(label));
+    keepPixels(widget, kOverhangKey, pixels);
+    gtk_widget_queue_resize(widget);
 }
 
 // A glyph's edge may reach into one pixel past its line, as the form's own fonts' do (the "t"
@@ -140,8 +152,8 @@ int overhangOf(PangoLayout* layout) {
 
 // A glyph may also reach left of its line's start (the hook of a "J"). A label that keeps its
 // size keeps its place too: it moves its text right by those whole pixels, within a padding on
-// either side that the room for its lines leaves out. The mark holds the label's own padding
-// plus one.
+// either side that the room for its lines leaves out. The label's own padding is kept under the
+// key.
 constexpr const char* kOwnPaddingKey = "forms-text-own-padding";
 
 int underhangOf(PangoLayout* layout) {
@@ -151,19 +163,20 @@ int underhangOf(PangoLayout* layout) {
 }
 
 void padFor(GtkLabel* label, int pixels) {
-    int own = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(label), kOwnPaddingKey)) - 1;
-    if (own < 0 && pixels == 0) {
+    GtkWidget* widget = GTK_WIDGET(label);
+    std::optional<int> own = keptPixels(widget, kOwnPaddingKey);
+    if (!own && pixels == 0) {
         return;
     }
     gint xpad = 0;
     gint ypad = 0;
     gtk_misc_get_padding(GTK_MISC(label), &xpad, &ypad);
-    if (own < 0) {
+    if (!own) {
         own = xpad;
-        g_object_set_data(G_OBJECT(label), kOwnPaddingKey, GINT_TO_POINTER(own + 1));
+        keepPixels(widget, kOwnPaddingKey, xpad);
     }
-    if (xpad != own + pixels) {
-        gtk_misc_set_padding(GTK_MISC(label), own + pixels, ypad);
+    if (xpad != *own + pixels) {
+        gtk_misc_set_padding(GTK_MISC(label), *own + pixels, ypad);
     }
 }
 
