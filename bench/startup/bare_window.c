@@ -1,5 +1,5 @@
 /* SPDX-License-Identifier: GPL-3.0-or-later */
-/* The floor for start-up with this toolkit: a GTK 2 window of Kelmora's size with one label. */
+/* The floor for start-up with this toolkit: a GTK 3 window of Kelmora's size with one label. */
 #include <gtk/gtk.h>
 
 int main(int argc, char** argv) {

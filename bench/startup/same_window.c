@@ -1,11 +1,12 @@
 /* SPDX-License-Identifier: GPL-3.0-or-later */
-/* Kelmora's window written straight against GTK 2: the same 31 controls at the same places, in
+/* Kelmora's window written straight against GTK 3: the same 31 controls at the same places, in
  * the same fonts and colours, with the same title, position, background, focus, checked box,
  * keyboard order and accessible relations and descriptions. No builder, no description, no
  * tables: what this window costs the toolkit before any layer of ours. It carries the program's
- * icon as Kelmora does. The Pango descriptions are the ones Kelmora's stored fonts translate to;
- * keep all of it in step with window/Form1.ui and with the colour rule of
- * forms/text_style.hpp. */
+ * icon as Kelmora does, and styles itself as Kelmora does: every control named after its id in
+ * the description, and one style sheet for the screen with a rule for the form's background and
+ * one for each control's text. Keep all of it in step with window/Form1.ui and with the colour
+ * rule of forms/text_style.hpp. */
 #include <gtk/gtk.h>
 
 static const char kCaption[] = "Kelmora V" KELMORA_VERSION " Linux \302\251 2026 Kelmora";
@@ -17,6 +18,8 @@ static const char kMethod[] =
     "Die Berechnungen erfolgen durch einen der folgenden Messwerte, sowie der eingegebenen "
     "Temperaturen und des Brennstoffs.";
 
+static const char* const kLossNames[] = {"Label13", "Label14", "Label15", "Label19"};
+static const char* const kEfficiencyNames[] = {"Label16", "Label17", "Label18", "Label20"};
 static const char* const kLossDescriptions[] = {"Abgasverlust Heizoel EL", "Abgasverlust Erdgas",
                                                 "Abgasverlust Stadtgas",
                                                 "Abgasverlust Propan-/Fl\303\274ssiggas"};
@@ -24,14 +27,33 @@ static const char* const kEfficiencyDescriptions[] = {
     "Wirkungsgrad Heizoel EL", "Wirkungsgrad Erdgas", "Wirkungsgrad Stadtgas",
     "Wirkungsgrad Propan-/Fl\303\274ssiggas"};
 
+/* A font of the description as CSS, and the colour its text takes on the form's background:
+ * the font's own, else the form's font colour. */
 typedef struct {
-    PangoFontDescription* font;
-    GdkColor colour;
-    gboolean hasColour;
+    const char* font;
+    const char* colour;
 } Look;
+
+static const Look kTitle = {
+    "font-family: \"andale sans\"; font-size: 26pt; font-weight: bold; font-style: italic;",
+    "#000000"};
+static const Look kFreeware = {
+    "font-family: \"Calibri\"; font-size: 27px; font-weight: bold; font-style: normal;", "#800000"};
+static const Look kNormal = {
+    "font-family: \"Calibri\"; font-size: 16px; font-weight: normal; font-style: normal;",
+    "#000000"};
+static const Look kButton = {
+    "font-family: \"Calibri\"; font-size: 16px; font-weight: bold; font-style: italic;", "#000000"};
+static const Look kMeasure = {
+    "font-family: \"arial\"; font-size: 24px; font-weight: normal; font-style: normal;", "#000000"};
+static const Look kSans = {
+    "font-family: \"Sans\"; font-size: 24px; font-weight: normal; font-style: normal;", "#000000"};
+static const Look kHeading = {
+    "font-family: \"arial\"; font-size: 20pt; font-weight: normal; font-style: normal;", "#000000"};
 
 static GtkWidget* client;
 static GtkWidget* window;
+static GString* sheet; /* the window's style sheet, loaded once all controls have their rules */
 
 /* The program's icon for every window: the icon theme's, else the PNG files beside the sources
  * (Kelmora decodes the same files compiled into it). */
@@ -68,34 +90,32 @@ static gboolean setIconWhenIdle(gpointer unused) {
     return FALSE;
 }
 
-static gboolean firstExpose(GSignalInvocationHint* hint, guint count, const GValue* params,
-                            gpointer unused) {
-    (void)hint;
-    (void)count;
-    (void)params;
+/* GTK 3 draws a widget without emitting "draw" while no handler is connected to it, so a hook on
+ * the signal would never run: a handler of the window's own notes its first frame, drawn with all
+ * its children, and goes. */
+static gulong firstDrawHandler;
+
+static gboolean firstDraw(GtkWidget* drawn, cairo_t* cairo, gpointer unused) {
+    (void)cairo;
     (void)unused;
+    g_signal_handler_disconnect(drawn, firstDrawHandler);
     g_idle_add_full(G_PRIORITY_LOW, setIconWhenIdle, NULL, NULL);
     return FALSE;
 }
 
-static void makeLook(Look* look, const char* font, const char* colour) {
-    look->font = pango_font_description_from_string(font);
-    look->hasColour = colour != NULL && gdk_color_parse(colour, &look->colour);
-}
-
-/* Texts on the window's background keep their colour when checked (the active state) too;
- * entries and buttons are given no colour, their text takes the theme's colour for its face. */
-static void applyLook(GtkWidget* widget, const Look* look) {
-    gtk_widget_modify_font(widget, look->font);
-    if (look->hasColour) {
-        gtk_widget_modify_fg(widget, GTK_STATE_NORMAL, &look->colour);
-        gtk_widget_modify_text(widget, GTK_STATE_NORMAL, &look->colour);
-        gtk_widget_modify_fg(widget, GTK_STATE_ACTIVE, &look->colour);
-        gtk_widget_modify_text(widget, GTK_STATE_ACTIVE, &look->colour);
+/* A text drawn on the form's background (a label, a check box's caption) takes the look's
+ * colour; an entry's text and a button's caption lie on a face the theme paints, light or dark,
+ * and keep the theme's colour. */
+static void styleText(const char* selector, const Look* look, gboolean onBackground) {
+    g_string_append_printf(sheet, "%s { %s", selector, look->font);
+    if (onBackground) {
+        g_string_append_printf(sheet, " color: %s;", look->colour);
     }
+    g_string_append(sheet, " }\n");
 }
 
-static GtkWidget* place(GtkWidget* widget, int x, int y, int width, int height) {
+static GtkWidget* place(GtkWidget* widget, const char* name, int x, int y, int width, int height) {
+    gtk_widget_set_name(widget, name);
     if (width > 0) {
         gtk_widget_set_size_request(widget, width, height);
     }
@@ -103,44 +123,79 @@ static GtkWidget* place(GtkWidget* widget, int x, int y, int width, int height) 
     return widget;
 }
 
-static GtkWidget* label(const char* text, const Look* look, int x, int y) {
-    GtkWidget* widget = gtk_label_new(text);
-    applyLook(widget, look);
-    return place(widget, x, y, 0, 0);
+static GtkWidget* label(const char* name, const char* text, const Look* look, int x, int y) {
+    char selector[16];
+    g_snprintf(selector, sizeof selector, "#%s", name);
+    styleText(selector, look, TRUE);
+    return place(gtk_label_new(text), name, x, y, 0, 0);
 }
 
-static GtkWidget* centred(const char* text, const Look* look, int x, int y) {
-    GtkWidget* widget = label(text, look, x, y);
+static GtkWidget* centred(const char* name, const char* text, const Look* look, int x, int y) {
+    GtkWidget* widget = label(name, text, look, x, y);
     gtk_label_set_justify(GTK_LABEL(widget), GTK_JUSTIFY_CENTER);
     return widget;
 }
 
-/* A result label: empty until a calculation, fixed in size, text at its top left. */
-static void field(const Look* look, int x, int y, int width, const char* description) {
-    GtkWidget* widget = gtk_label_new(NULL);
-    gtk_misc_set_alignment(GTK_MISC(widget), 0, 0);
-    applyLook(widget, look);
+/* A label of a given size with its text at its top left. A size request is only its least size;
+ * its natural width would still be its whole text on one line, and the client area, which takes
+ * its children's natural widths, would widen the window past the design by it. With no width in
+ * characters natural to it, the given width is. */
+static void sizedAtTopLeft(GtkWidget* widget, int width, int height) {
+    gtk_label_set_xalign(GTK_LABEL(widget), 0);
+    gtk_label_set_yalign(GTK_LABEL(widget), 0);
+    gtk_label_set_max_width_chars(GTK_LABEL(widget), 0);
+    gtk_widget_set_size_request(widget, width, height);
+}
+
+/* A result label: empty until a calculation, fixed in size, text at its top left, cut with an
+ * ellipsis where it does not fit. */
+static void field(const char* name, int x, int y, int width, const char* description) {
+    GtkWidget* widget = label(name, NULL, &kNormal, x, y);
+    sizedAtTopLeft(widget, width, 29);
+    gtk_label_set_ellipsize(GTK_LABEL(widget), PANGO_ELLIPSIZE_END);
     atk_object_set_description(gtk_widget_get_accessible(widget), description);
-    place(widget, x, y, width, 29);
+}
+
+/* An entry of the design's size. The theme's least size (Adwaita: 34 rows by 150 columns) would
+ * outgrow it: its minimum height and its padding above and below go, and so does its width in
+ * characters. */
+static GtkWidget* entry(const char* name, int x, int y) {
+    GtkWidget* widget = gtk_entry_new();
+    gtk_entry_set_width_chars(GTK_ENTRY(widget), 0);
+    g_string_append_printf(sheet, "#%s { %s min-height: 0; padding-top: 0; padding-bottom: 0; }\n",
+                           name, kNormal.font);
+    return place(widget, name, x, y, 67, 28);
 }
 
 /* A measured value: its caption above its entry, each the other's accessible label. */
-static GtkWidget* measured(const char* caption, const Look* captionLook, const Look* look, int x) {
-    GtkWidget* label = centred(caption, captionLook, x, 160);
-    GtkWidget* widget = gtk_entry_new();
+static GtkWidget* measured(const char* labelName, const char* caption, const Look* captionLook,
+                           const char* name, int x) {
+    GtkWidget* label = centred(labelName, caption, captionLook, x, 160);
+    GtkWidget* widget = entry(name, x, 192);
     AtkObject* labelAccessible = gtk_widget_get_accessible(label);
     AtkObject* accessible = gtk_widget_get_accessible(widget);
     atk_object_add_relationship(labelAccessible, ATK_RELATION_LABEL_FOR, accessible);
     atk_object_add_relationship(accessible, ATK_RELATION_LABELLED_BY, labelAccessible);
     atk_object_set_name(accessible, caption);
-    applyLook(widget, look);
-    return place(widget, x, 192, 67, 28);
+    return widget;
 }
 
-static GtkWidget* captioned(GtkWidget* widget, const Look* look, int x, int y, int width,
-                            int height) {
-    applyLook(gtk_bin_get_child(GTK_BIN(widget)), look);
-    return place(widget, x, y, width, height);
+/* A button or check box: its caption is the label inside it. */
+static GtkWidget* captioned(GtkWidget* widget, const char* name, const Look* look,
+                            gboolean onBackground, int x, int y, int width, int height) {
+    char selector[24];
+    g_snprintf(selector, sizeof selector, "#%s label", name);
+    styleText(selector, look, onBackground);
+    return place(widget, name, x, y, width, height);
+}
+
+static GtkWidget* checkBox(const char* name, const char* caption, int y, int width) {
+    return captioned(gtk_check_button_new_with_label(caption), name, &kNormal, TRUE, 168, y, width,
+                     21);
+}
+
+static GtkWidget* button(const char* name, const char* caption, int x) {
+    return captioned(gtk_button_new_with_label(caption), name, &kButton, FALSE, x, 496, 134, 43);
 }
 
 static void checkBoxToggled(GtkToggleButton* box, gpointer boxes) {
@@ -153,6 +208,36 @@ static void checkBoxToggled(GtkToggleButton* box, gpointer boxes) {
     }
 }
 
+/* Tab and Shift+Tab go through the description's keyboard order, not the toolkit's, which goes
+ * by place. Past either end the focus leaves the client area, and the window wraps it round; the
+ * toolkit's own handler must not run then, or it would go on in its order from the last control.
+ * The arrow keys keep the toolkit's handling. */
+static gboolean focusInTabOrder(GtkWidget* container, GtkDirectionType direction, gpointer order) {
+    if (direction != GTK_DIR_TAB_FORWARD && direction != GTK_DIR_TAB_BACKWARD) {
+        return FALSE;
+    }
+    GtkWidget** controls = order;
+    int count = 0;
+    while (controls[count] != NULL) {
+        ++count;
+    }
+    const int step = direction == GTK_DIR_TAB_FORWARD ? 1 : -1;
+    const GtkWidget* focused = gtk_container_get_focus_child(GTK_CONTAINER(container));
+    int at = step > 0 ? 0 : count - 1;
+    for (int i = 0; i < count; ++i) {
+        if (controls[i] == focused) {
+            at = i; /* asked first: a control with parts moves on among them, any other declines */
+        }
+    }
+    for (; at >= 0 && at < count; at += step) {
+        if (gtk_widget_child_focus(controls[at], direction)) {
+            return TRUE;
+        }
+    }
+    g_signal_stop_emission_by_name(container, "focus");
+    return FALSE;
+}
+
 static void realized(GtkWidget* window, gpointer unused) {
     (void)unused;
     gdk_window_set_decorations(gtk_widget_get_window(window),
@@ -163,83 +248,79 @@ static void realized(GtkWidget* window, gpointer unused) {
 
 int main(int argc, char** argv) {
     static GtkWidget* boxes[5];
-    Look title, freeware, normal, onFace, button, measure, sans, heading;
-    GdkColor background;
+    static GtkWidget* tabOrder[12];
     GtkWidget* notice;
     GtkWidget* edits[5];
-    GtkWidget* calculate;
-    GtkWidget* quit;
-    GList* chain = NULL;
+    GtkCssProvider* style;
+    GError* error = NULL;
 
     gtk_init(&argc, &argv);
-    g_type_class_ref(GTK_TYPE_WIDGET); /* the signal exists once the class does */
-    g_signal_add_emission_hook(g_signal_lookup("expose-event", GTK_TYPE_WIDGET), 0, firstExpose,
-                               NULL, NULL);
-    makeLook(&title, "andale sans Bold Italic 26", "#000000");
-    makeLook(&freeware, "Calibri Bold 27px", "#800000");
-    makeLook(&normal, "Calibri 16px", "#000000");
-    makeLook(&onFace, "Calibri 16px", NULL);
-    makeLook(&button, "Calibri Bold Italic 16px", NULL);
-    makeLook(&measure, "arial Medium 24px", "#000000");
-    makeLook(&sans, "Sans 24px", "#000000");
-    makeLook(&heading, "arial Medium 20", "#000000");
+    sheet = g_string_new("#Form1 { background-color: #a6caf0; background-image: none; }\n");
 
     window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_widget_set_name(window, "Form1");
     gtk_window_set_title(GTK_WINDOW(window), kCaption);
     gtk_window_move(GTK_WINDOW(window), 150, 143);
     gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
-    gdk_color_parse("#a6caf0", &background);
-    gtk_widget_modify_bg(window, GTK_STATE_NORMAL, &background);
     g_signal_connect(window, "realize", G_CALLBACK(realized), NULL);
+    firstDrawHandler = g_signal_connect_after(window, "draw", G_CALLBACK(firstDraw), NULL);
     g_signal_connect(window, "delete-event", G_CALLBACK(gtk_main_quit), NULL);
     client = gtk_fixed_new();
+    gtk_widget_set_name(client, "ClientArea");
     gtk_widget_set_size_request(client, 979, 570);
     gtk_container_add(GTK_CONTAINER(window), client);
 
-    centred(kCaption, &title, 161, 16);
-    centred("Freeware", &freeware, 392, 56);
-    notice = label(kNotice, &normal, 112, 80);
+    centred("Label1", kCaption, &kTitle, 161, 16);
+    centred("Label2", "Freeware", &kFreeware, 392, 56);
+    notice = label("Label3", kNotice, &kNormal, 112, 80);
     gtk_label_set_line_wrap(GTK_LABEL(notice), TRUE);
-    gtk_misc_set_alignment(GTK_MISC(notice), 0, 0);
-    gtk_widget_set_size_request(notice, 744, 40);
-    label(kMethod, &normal, 112, 128);
+    sizedAtTopLeft(notice, 744, 40);
+    label("Label4", kMethod, &kNormal, 112, 128);
 
-    edits[0] = measured("CO%", &measure, &onFace, 168);
-    edits[1] = measured("CO2%", &measure, &onFace, 274);
-    edits[2] = measured("O2%", &measure, &onFace, 410);
-    edits[3] = measured("Abgas \302\260C", &sans, &onFace, 528);
-    edits[4] = measured("Luft \302\260C", &measure, &onFace, 690);
+    edits[0] = measured("Label5", "CO%", &kMeasure, "Edit1", 168);
+    edits[1] = measured("Label6", "CO2%", &kMeasure, "Edit2", 274);
+    edits[2] = measured("Label7", "O2%", &kMeasure, "Edit3", 410);
+    edits[3] = measured("Label8", "Abgas \302\260C", &kSans, "Edit4", 528);
+    edits[4] = measured("Label9", "Luft \302\260C", &kMeasure, "Edit5", 690);
 
-    label("Brennstoff?", &heading, 168, 248);
-    label("Abgasverlust", &heading, 367, 248);
-    label("Wirkungsgrad", &heading, 608, 248);
+    label("Label10", "Brennstoff?", &kHeading, 168, 248);
+    label("Label11", "Abgasverlust", &kHeading, 367, 248);
+    label("Label12", "Wirkungsgrad", &kHeading, 608, 248);
 
-    boxes[0] = captioned(gtk_check_button_new_with_label("Heizoel EL"), &normal, 168, 304, 91, 21);
-    boxes[1] = captioned(gtk_check_button_new_with_label("Erdgas"), &normal, 168, 352, 66, 21);
-    boxes[2] = captioned(gtk_check_button_new_with_label("Stadtgas"), &normal, 168, 400, 78, 21);
-    boxes[3] = captioned(gtk_check_button_new_with_label("Propan-/Fl\303\274ssiggas"), &normal, 168,
-                         448, 144, 21);
+    boxes[0] = checkBox("CheckBox1", "Heizoel EL", 304, 91);
+    boxes[1] = checkBox("CheckBox2", "Erdgas", 352, 66);
+    boxes[2] = checkBox("CheckBox3", "Stadtgas", 400, 78);
+    boxes[3] = checkBox("CheckBox4", "Propan-/Fl\303\274ssiggas", 448, 144);
     for (int row = 0; row < 4; ++row) {
-        field(&normal, 367, 296 + 48 * row, 129, kLossDescriptions[row]);
-        field(&normal, 608, 296 + 48 * row, 133, kEfficiencyDescriptions[row]);
+        field(kLossNames[row], 367, 296 + 48 * row, 129, kLossDescriptions[row]);
+        field(kEfficiencyNames[row], 608, 296 + 48 * row, 133, kEfficiencyDescriptions[row]);
         g_signal_connect(boxes[row], "toggled", G_CALLBACK(checkBoxToggled), boxes);
     }
 
-    calculate = captioned(gtk_button_new_with_label("Berechnen"), &button, 154, 496, 134, 43);
-    quit = captioned(gtk_button_new_with_label("Beenden"), &button, 690, 496, 134, 43);
+    GtkWidget* calculate = button("Button1", "Berechnen", 154);
+    GtkWidget* quit = button("Button2", "Beenden", 690);
     g_signal_connect(quit, "clicked", G_CALLBACK(gtk_main_quit), NULL);
 
-    for (int edit = 4; edit >= 0; --edit) {
-        chain = g_list_prepend(chain, edits[edit]);
+    for (int edit = 0; edit < 5; ++edit) {
+        tabOrder[edit] = edits[edit];
     }
-    chain = g_list_append(chain, boxes[0]);
-    chain = g_list_append(chain, boxes[1]);
-    chain = g_list_append(chain, boxes[2]);
-    chain = g_list_append(chain, calculate);
-    chain = g_list_append(chain, quit);
-    chain = g_list_append(chain, boxes[3]);
-    gtk_container_set_focus_chain(GTK_CONTAINER(client), chain);
-    g_list_free(chain);
+    tabOrder[5] = boxes[0];
+    tabOrder[6] = boxes[1];
+    tabOrder[7] = boxes[2];
+    tabOrder[8] = calculate;
+    tabOrder[9] = quit;
+    tabOrder[10] = boxes[3];
+    g_signal_connect(client, "focus", G_CALLBACK(focusInTabOrder), tabOrder);
+
+    style = gtk_css_provider_new();
+    if (!gtk_css_provider_load_from_data(style, sheet->str, (gssize)sheet->len, &error)) {
+        g_printerr("same_window_in_c: its style sheet: %s\n", error->message);
+        return 1;
+    }
+    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(style),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(style);
+    g_string_free(sheet, TRUE);
 
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(boxes[0]), TRUE);
     gtk_widget_grab_focus(edits[0]);

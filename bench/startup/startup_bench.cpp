@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the user sees it, for Kelmora and two floors: the time from exec to the map of the
 // top-level window, to the first frame with text in it, and the resident memory at that frame.
-// The floors are a bare GTK 2 window of the same size with one label (what the toolkit costs at
+// The floors are a bare GTK 3 window of the same size with one label (what the toolkit costs at
 // all) and Kelmora's window written straight in C (what this window's fonts and controls cost);
 // Kelmora over the second is the cost of our own layer. Every program runs unchanged and is
 // watched from outside (see outside_watch.hpp). Needs an X display with the Damage extension
@@ -46,7 +46,7 @@ constexpr TextRows kTitleLine{20, 30};  // the title line at y 16, 38 high
 
 std::vector<Program> programs(const char* before) {
     std::vector<Program> all{
-        {"bare_gtk2_window", KELMORA_BARE_WINDOW, {270, 30}},  // one label, centred in 570 rows
+        {"bare_gtk3_window", KELMORA_BARE_WINDOW, {270, 30}},  // one label, centred in 570 rows
         {"same_window_in_c", KELMORA_SAME_WINDOW, kTitleLine},
         {"kelmora", KELMORA_BINARY, kTitleLine},
     };
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
         }
         const Medians& kelmora = reporter.medians.at("kelmora");
         printRatios("same window in C", kelmora, reporter.medians.at("same_window_in_c"));
-        printRatios("bare GTK 2 window", kelmora, reporter.medians.at("bare_gtk2_window"));
+        printRatios("bare GTK 3 window", kelmora, reporter.medians.at("bare_gtk3_window"));
         if (options.before != nullptr) {
             printRatios("the build before", kelmora, reporter.medians.at("kelmora_before"));
         }
