@@ -11,15 +11,15 @@ namespace forms {
 namespace {
 
 gboolean runWhenIdle(gpointer action) {
-    // The frame is still in the output buffer while its expose handling ends; send it first.
+    // The frame is still in the output buffer while its drawing ends; send it first.
     gdk_display_flush(gdk_display_get_default());
     runActionGuarded(action);
     return FALSE;  // once
 }
 
-// The first expose of any widget: its drawing ends before the main loop gets to idle sources of
-// low priority, after the toolkit's own resizing and redrawing.
-gboolean firstExpose(GSignalInvocationHint* /*hint*/, guint /*count*/, const GValue* /*params*/,
+// The first drawing of any widget: it ends before the main loop gets to idle sources of low
+// priority, after the toolkit's own resizing and redrawing.
+gboolean firstDraw(GSignalInvocationHint* /*hint*/, guint /*count*/, const GValue* /*params*/,
                      gpointer action) {
     g_idle_add_full(G_PRIORITY_LOW, runWhenIdle, action, deleteAction);
     return FALSE;  // the hook goes; the idle source owns the action now
@@ -30,8 +30,8 @@ gboolean firstExpose(GSignalInvocationHint* /*hint*/, guint /*count*/, const GVa
 void runAfterFirstFrame(std::function<void()> action) {
     // A signal exists once its class does; before the first widget is made, make the class.
     g_type_class_ref(GTK_TYPE_WIDGET);
-    const guint expose = g_signal_lookup("expose-event", GTK_TYPE_WIDGET);
-    g_signal_add_emission_hook(expose, 0, firstExpose, newAction(std::move(action)), nullptr);
+    const guint draw = g_signal_lookup("draw", GTK_TYPE_WIDGET);
+    g_signal_add_emission_hook(draw, 0, firstDraw, newAction(std::move(action)), nullptr);
 }
 
 }  // namespace forms

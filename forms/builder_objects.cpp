@@ -17,6 +17,16 @@ GtkWidget* controlNamed(GtkBuilder* builder, const std::string& name, std::strin
     return GTK_WIDGET(object);
 }
 
+void nameWidgetsByIds(GtkBuilder* builder) {
+    forEachWidget(builder, [](GtkWidget* widget) {
+        const gchar* id = gtk_buildable_get_name(GTK_BUILDABLE(widget));
+        // GtkBuilder names the objects that the description leaves unnamed itself.
+        if (id != nullptr && !g_str_has_prefix(id, "___")) {
+            gtk_widget_set_name(widget, id);
+        }
+    });
+}
+
 std::string objectName(GObject* object) {
     const gchar* name =
         GTK_IS_BUILDABLE(object) ? gtk_buildable_get_name(GTK_BUILDABLE(object)) : nullptr;

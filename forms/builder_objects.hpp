@@ -36,6 +36,10 @@ void forEachWidget(GtkBuilder* builder, Visit&& visit) {
 GtkWidget* controlNamed(GtkBuilder* builder, const std::string& name, std::string_view namedIn,
                         GType type = GTK_TYPE_WIDGET, std::string_view kind = "a control");
 
+// Every widget that the description names takes that id as its widget name, by which style
+// rules (form_style.hpp) and assistive tools find it.
+void nameWidgetsByIds(GtkBuilder* builder);
+
 // An object's id in the description, or its type's name when it has none.
 std::string objectName(GObject* object);
 

@@ -14,11 +14,7 @@ bool textIsCut(GtkLabel* label) {
     PangoRectangle extent{};
     pango_layout_get_extents(whole, nullptr, &extent);
     g_object_unref(whole);
-    GtkAllocation allocation{};
-    gtk_widget_get_allocation(GTK_WIDGET(label), &allocation);
-    gint padding = 0;
-    gtk_misc_get_padding(GTK_MISC(label), &padding, nullptr);
-    return extent.width > (allocation.width - 2 * padding) * PANGO_SCALE;
+    return extent.width > gtk_widget_get_allocated_width(GTK_WIDGET(label)) * PANGO_SCALE;
 }
 
 void updateTooltip(GtkLabel* label) {

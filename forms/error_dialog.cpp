@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "forms/screen_changes.hpp"
+#include "forms/screen_resolution.hpp"
 #include "forms/window_fit.hpp"
 
 namespace forms {
@@ -41,47 +42,67 @@ gboolean scrollByArrowKey(GtkWidget* scrolled, GdkEventKey* key, gpointer /*unus
 
 // The scrolled window draws no focus of its own; the ring goes into its border, which the
 // text's viewport leaves uncovered.
-gboolean drawFocusRing(GtkWidget* scrolled, GdkEventExpose* expose, gpointer /*unused*/) {
-    if (gtk_widget_has_focus(scrolled) != FALSE) {
-        GtkAllocation frame{};
-        gtk_widget_get_allocation(scrolled, &frame);
-        gtk_paint_focus(gtk_widget_get_style(scrolled), gtk_widget_get_window(scrolled),
-                        gtk_widget_get_state(scrolled), &expose->area, scrolled, "scrolled_window",
-                        frame.x, frame.y, frame.width, frame.height);
+gboolean drawFocusRing(GtkWidget* scrolled, cairo_t* cairo, gpointer /*unused*/) {
+    if (gtk_widget_has_visible_focus(scrolled) != FALSE) {
+        gtk_render_focus(gtk_widget_get_style_context(scrolled), cairo, 0, 0,
+                         gtk_widget_get_allocated_width(scrolled),
+                         gtk_widget_get_allocated_height(scrolled));
     }
     return FALSE;
 }
 
-// Only a text that scrolls has a focus ring, and room for it.
-void leaveRoomForFocusRing(GtkWidget* scrolled, GtkStyle* /*previous*/, gpointer /*unused*/) {
-    gint lineWidth = 0;
-    gint padding = 0;
+// Only a text that scrolls has a focus ring, and room for it: as wide as the theme draws it.
+void leaveRoomForFocusRing(GtkWidget* scrolled, gpointer /*unused*/) {
+    gint ringWidth = 0;
     if (gtk_widget_get_can_focus(scrolled) != FALSE) {
-        gtk_widget_style_get(scrolled, "focus-line-width", &lineWidth, "focus-padding", &padding,
-                             nullptr);
+        GtkStyleContext* style = gtk_widget_get_style_context(scrolled);
+        gtk_style_context_get(style, gtk_style_context_get_state(style), "outline-width",
+                              &ringWidth, nullptr);
     }
-    gtk_container_set_border_width(GTK_CONTAINER(scrolled),
-                                   static_cast<guint>(lineWidth + padding));
+    gtk_container_set_border_width(GTK_CONTAINER(scrolled), static_cast<guint>(ringWidth));
 }
 
 // Only a text that scrolls is a Tab stop: there the arrow keys scroll it, and the focus shows.
 void setFocusable(GtkWidget* scrolled, bool focusable) {
     gtk_widget_set_can_focus(scrolled, focusable ? TRUE : FALSE);
-    leaveRoomForFocusRing(scrolled, nullptr, nullptr);
+    leaveRoomForFocusRing(scrolled, nullptr);
+}
+
+// The monitor the dialog stands on, or is to open on: its parent's, else the primary one.
+GdkMonitor* monitorOf(GtkWidget* dialog) {
+    GdkDisplay* display = gtk_widget_get_display(dialog);
+    GtkWindow* parent = gtk_window_get_transient_for(GTK_WINDOW(dialog));
+    for (GtkWidget* window : {dialog, parent != nullptr ? GTK_WIDGET(parent) : nullptr}) {
+        if (window != nullptr && gtk_widget_get_window(window) != nullptr) {
+            return gdk_display_get_monitor_at_window(display, gtk_widget_get_window(window));
+        }
+    }
+    GdkMonitor* primary = gdk_display_get_primary_monitor(display);
+    return primary != nullptr ? primary : gdk_display_get_monitor(display, 0);
+}
+
+int monitorHeight(GtkWidget* dialog) {
+    GdkMonitor* monitor = monitorOf(dialog);
+    if (monitor == nullptr) {
+        return G_MAXINT / 2;
+    }
+    GdkRectangle area{};
+    gdk_monitor_get_workarea(monitor, &area);
+    return area.height;
 }
 
 // The text wraps at its width for the desktop's resolution; the pane shows it whole where it
-// takes at most half the screen's height, and scrolls it otherwise, instead of pushing the
+// takes at most half the monitor's height, and scrolls it otherwise, instead of pushing the
 // buttons off the screen. Laid out again whenever the resolution or the screen changes.
-void layOutText(GtkWidget* scrolled) {
+void layOutText(GtkWidget* dialog, GtkWidget* scrolled) {
     GtkWidget* label = gtk_bin_get_child(GTK_BIN(gtk_bin_get_child(GTK_BIN(scrolled))));
-    GdkScreen* screen = gtk_widget_get_screen(scrolled);
-    gtk_widget_set_size_request(label, scaledPixels(kTextWidth, resolutionScale(screen)), -1);
-    GtkRequisition wanted{};
-    gtk_widget_size_request(label, &wanted);
-    const gint height = std::min(wanted.height, gdk_screen_get_height(screen) / 2);
+    const gint width = scaledPixels(kTextWidth, resolutionScale(gtk_widget_get_screen(scrolled)));
+    gtk_widget_set_size_request(label, width, -1);
+    gint wanted = 0;
+    gtk_widget_get_preferred_height_for_width(label, width, &wanted, nullptr);
+    const gint height = std::min(wanted, monitorHeight(dialog) / 2);
     gtk_widget_set_size_request(scrolled, -1, height);
-    setFocusable(scrolled, wanted.height > height);
+    setFocusable(scrolled, wanted > height);
 }
 
 GtkWidget* scrolledText(const std::string& text) {
@@ -91,34 +112,33 @@ GtkWidget* scrolledText(const std::string& text) {
     gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
     gtk_label_set_line_wrap_mode(
         GTK_LABEL(label), text.size() > kWordWrapLimit ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
-    gtk_misc_set_alignment(GTK_MISC(label), 0.0F, 0.0F);
+    gtk_label_set_xalign(GTK_LABEL(label), 0.0F);
+    gtk_label_set_yalign(GTK_LABEL(label), 0.0F);
 
     GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
     gtk_widget_set_name(scrolled, "ErrorTextScroll");
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER,
                                    GTK_POLICY_AUTOMATIC);
-    gtk_scrolled_window_add_with_viewport(GTK_SCROLLED_WINDOW(scrolled), label);
+    gtk_container_add(GTK_CONTAINER(scrolled), label);  // within a viewport of its own
     gtk_viewport_set_shadow_type(GTK_VIEWPORT(gtk_bin_get_child(GTK_BIN(scrolled))),
                                  GTK_SHADOW_NONE);
     g_signal_connect(scrolled, "key-press-event", G_CALLBACK(scrollByArrowKey), nullptr);
-    g_signal_connect_after(scrolled, "expose-event", G_CALLBACK(drawFocusRing), nullptr);
-    g_signal_connect(scrolled, "style-set", G_CALLBACK(leaveRoomForFocusRing), nullptr);
-    layOutText(scrolled);
+    g_signal_connect_after(scrolled, "draw", G_CALLBACK(drawFocusRing), nullptr);
+    g_signal_connect(scrolled, "style-updated", G_CALLBACK(leaveRoomForFocusRing), nullptr);
     return scrolled;
 }
 
 // Laid out again while it is open, the dialog stands centred on its monitor again, as it opened.
 void layOutAgain(GtkWidget* dialog, GtkWidget* scrolled) {
-    layOutText(scrolled);
-    if (gtk_widget_get_mapped(dialog) == FALSE) {
+    layOutText(dialog, scrolled);
+    GdkMonitor* on = monitorOf(dialog);
+    if (gtk_widget_get_mapped(dialog) == FALSE || on == nullptr) {
         return;
     }
-    GdkScreen* screen = gtk_widget_get_screen(dialog);
     GdkRectangle monitor{};
-    gdk_screen_get_monitor_geometry(
-        screen, gdk_screen_get_monitor_at_window(screen, gtk_widget_get_window(dialog)), &monitor);
+    gdk_monitor_get_geometry(on, &monitor);
     GtkRequisition size{};
-    gtk_widget_size_request(dialog, &size);
+    gtk_widget_get_preferred_size(dialog, &size, nullptr);
     gtk_window_move(GTK_WINDOW(dialog), monitor.x + (monitor.width - size.width) / 2,
                     monitor.y + (monitor.height - size.height) / 2);
 }
@@ -131,14 +151,11 @@ void announceAsAlert(GtkWidget* dialog, const std::string& text) {
     atk_object_set_description(accessible, text.c_str());
 }
 
-// The message tells the user to press "OK", so the button reads "OK" in every locale: GTK's own
-// OK button takes the translation of its label, which renames it in many languages ("Valider",
-// "Tamam"). It keeps that button's icon, shown where the desktop shows icons on buttons, and its
-// access key.
+// The message tells the user to press "OK", so the button reads "OK" in every locale: a label
+// translated by the toolkit would rename it in many languages ("Valider", "Tamam"). It keeps the
+// toolkit's access key for OK.
 GtkWidget* okButton() {
     GtkWidget* ok = gtk_button_new_with_mnemonic("_OK");
-    gtk_button_set_image(GTK_BUTTON(ok),
-                         gtk_image_new_from_stock(GTK_STOCK_OK, GTK_ICON_SIZE_BUTTON));
     gtk_widget_set_name(ok, "OkButton");
     gtk_widget_set_can_default(ok, TRUE);
     return ok;
@@ -158,16 +175,18 @@ DialogParts buildDialog(GtkWindow* parent, const std::string& title, const std::
     gtk_window_set_position(window, GTK_WIN_POS_CENTER);
     gtk_window_set_keep_above(window, TRUE);
     gtk_window_set_resizable(window, FALSE);
-    gtk_dialog_set_has_separator(GTK_DIALOG(dialog), FALSE);
     gtk_container_set_border_width(GTK_CONTAINER(dialog), kSpacing / 2);
 
-    GtkWidget* row = gtk_hbox_new(FALSE, kSpacing);
+    GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, kSpacing);
     gtk_container_set_border_width(GTK_CONTAINER(row), kSpacing / 2);
-    GtkWidget* icon = gtk_image_new_from_stock(GTK_STOCK_DIALOG_ERROR, GTK_ICON_SIZE_DIALOG);
-    gtk_misc_set_alignment(GTK_MISC(icon), 0.5F, 0.0F);
+    GtkWidget* icon = gtk_image_new_from_icon_name("dialog-error", GTK_ICON_SIZE_DIALOG);
+    gtk_widget_set_valign(icon, GTK_ALIGN_START);
+    // A screen reader names the icon by what it says, as the toolkit's stock icons were named.
+    atk_object_set_name(gtk_widget_get_accessible(icon), "Error");
     gtk_box_pack_start(GTK_BOX(row), icon, FALSE, FALSE, 0);
     GtkWidget* scrolled = scrolledText(text);
     gtk_box_pack_start(GTK_BOX(row), scrolled, TRUE, TRUE, 0);
+    layOutText(dialog, scrolled);
     gtk_box_pack_start(GTK_BOX(gtk_dialog_get_content_area(GTK_DIALOG(dialog))), row, TRUE, TRUE,
                        0);
 

@@ -11,6 +11,7 @@
 #include "forms/cut_label_tooltips.hpp"
 #include "forms/description_error.hpp"
 #include "forms/form_window.hpp"
+#include "forms/least_size.hpp"
 #include "forms/screen_fit.hpp"
 #include "forms/signal_wiring.hpp"
 #include "forms/tab_order.hpp"
@@ -39,9 +40,9 @@ void build(GtkBuilder* builder, std::string_view description) {
     if (description.empty()) {
         throw DescriptionError("form description: empty");
     }
-    // The toolkit reads its theme (gtkrc files, theme engines, the modules a theme asks for) when
-    // the first widget is made. Reading it now, before the log collects, lets its complaints take
-    // GLib's usual path: a theme without its engine is the desktop's matter, not a fault of the
+    // The toolkit reads its theme (its style sheet, the settings a desktop gives) when the first
+    // widget is made. Reading it now, before the log collects, lets its complaints take GLib's
+    // usual path: a theme that is missing or faulty is the desktop's matter, not a fault of the
     // description.
     gtk_settings_get_default();
     const BuilderLog log;
@@ -82,6 +83,8 @@ void Form::release() {
     g_object_unref(builder_);
     builder_ = nullptr;
     window_ = nullptr;
+    texts_.reset();
+    style_.reset();
 }
 
 void Form::load(std::string_view description) {
@@ -91,9 +94,12 @@ void Form::load(std::string_view description) {
         build(builder_, description);
         window_ = findFormWindow(builder_);
         name_ = objectName(G_OBJECT(window_));
+        nameWidgetsByIds(builder_);
         bindControls();
-        applyFontsAndColours(builder_, window_);
-        fitToScreen(builder_, window_);
+        style_ = std::make_unique<FormStyle>(window_);
+        texts_ = std::make_unique<TextStyles>(builder_, window_, *style_);
+        applyLeastSizes(builder_, *style_);
+        fitToScreen(builder_, window_, *texts_, *style_);
         applyTabOrder(builder_);
         nameAccessiblesByLabels(builder_);
         showWholeTextOfCutLabels(builder_);

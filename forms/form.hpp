@@ -4,10 +4,13 @@
 #include <gtk/gtk.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "forms/form_style.hpp"
 #include "forms/signal_wiring.hpp"
+#include "forms/text_style.hpp"
 
 namespace forms {
 
@@ -24,9 +27,11 @@ public:
     Form& operator=(const Form&) = delete;
 
     // Builds the window and its controls (builder warnings count as faults, builder_log.hpp),
-    // then in this order: the form class takes its controls (bindControls()); the fonts and the
-    // texts' colours apply (text_style.hpp); the form fits its screen, now and whenever the
-    // desktop's resolution changes, its fonts included (screen_fit.hpp); the keyboard order
+    // then in this order: every control takes its id as its name (builder_objects.hpp); the form
+    // class takes its controls (bindControls()); the fonts, the texts' colours and the background
+    // go into the form's style (text_style.hpp, form_style.hpp); the least sizes
+    // (least_size.hpp); the form fits its screen, now and whenever the screen or the desktop's
+    // resolution changes, its fonts included (screen_fit.hpp); the keyboard order
     // (tab_order.hpp); controls labelled by others take their labels' names for screen readers
     // (accessible_names.hpp); labels that cut their text show it whole in a tooltip
     // (cut_label_tooltips.hpp); the handlers are wired (signal_wiring.hpp); the window
@@ -65,6 +70,8 @@ private:
     GtkBuilder* builder_ = nullptr;
     GtkWindow* window_ = nullptr;
     std::string name_ = "form";  // the window's id, which names the form's faults as a table's
+    std::unique_ptr<FormStyle> style_;
+    std::unique_ptr<TextStyles> texts_;
     std::function<void()> closeAction_;
 };
 

@@ -8,8 +8,9 @@ struct FormWindow {
     GtkWindow window;
     gint left;
     gint top;
-    GdkColor colour;
-    GdkColor fontColour;
+    GdkRGBA colour;
+    GdkRGBA fontColour;
+    gboolean hasColour;
     gboolean hasFontColour;
     GdkWMDecoration decorations;
     GdkWMFunction functions;
@@ -58,18 +59,13 @@ void setProperty(GObject* object, guint id, const GValue* value, GParamSpec* psp
             gtk_window_move(GTK_WINDOW(object), self->left, self->top);
             break;
         case kColour:
-            if (const auto* colour = static_cast<const GdkColor*>(g_value_get_boxed(value))) {
-                self->colour = *colour;
-                gtk_widget_modify_bg(GTK_WIDGET(object), GTK_STATE_NORMAL, colour);
-            }
+        case kFontColour: {
+            // Kept for the form's style, which takes them when the form is built (text_style.hpp).
+            const auto* colour = static_cast<const GdkRGBA*>(g_value_get_boxed(value));
+            (id == kColour ? self->colour : self->fontColour) = colour != nullptr ? *colour : GdkRGBA{};
+            (id == kColour ? self->hasColour : self->hasFontColour) = colour != nullptr ? TRUE : FALSE;
             break;
-        case kFontColour:
-            // Kept for the form's texts, which take it when they are built (text_style.hpp).
-            if (const auto* colour = static_cast<const GdkColor*>(g_value_get_boxed(value))) {
-                self->fontColour = *colour;
-            }
-            self->hasFontColour = g_value_get_boxed(value) != nullptr ? TRUE : FALSE;
-            break;
+        }
         case kDecorations:
             self->decorations = static_cast<GdkWMDecoration>(g_value_get_flags(value));
             self->hasDecorations = TRUE;
@@ -95,7 +91,7 @@ void getProperty(GObject* object, guint id, GValue* value, GParamSpec* pspec) {
             g_value_set_int(value, self->top);
             break;
         case kColour:
-            g_value_set_boxed(value, &self->colour);
+            g_value_set_boxed(value, self->hasColour != FALSE ? &self->colour : nullptr);
             break;
         case kFontColour:
             g_value_set_boxed(value, self->hasFontColour != FALSE ? &self->fontColour : nullptr);
@@ -127,11 +123,11 @@ void classInit(gpointer klass, gpointer /*data*/) {
         g_param_spec_int("top", "Top", "Top edge on the screen", G_MININT, G_MAXINT, 0, readWrite));
     g_object_class_install_property(
         objectClass, kColour,
-        g_param_spec_boxed("color", "Colour", "Background colour", GDK_TYPE_COLOR, readWrite));
+        g_param_spec_boxed("color", "Colour", "Background colour", GDK_TYPE_RGBA, readWrite));
     g_object_class_install_property(
         objectClass, kFontColour,
         g_param_spec_boxed("font-color", "Font colour", "Colour of the texts on the background",
-                           GDK_TYPE_COLOR, readWrite));
+                           GDK_TYPE_RGBA, readWrite));
     g_object_class_install_property(
         objectClass, kDecorations,
         g_param_spec_flags("decorations", "Decorations", "Decorations asked of the window manager",

@@ -8,7 +8,7 @@ namespace forms {
 // The window class of form descriptions, "FormWindow": a GtkWindow with the settings a form needs
 // that GtkWindow has no property for, and a "create" signal that the form emits once it is built.
 //   left, top    position on the screen
-//   color        background colour (a GdkColor such as "#a6caf0")
+//   color        background colour (a GdkRGBA such as "#a6caf0")
 //   font-color   colour of the texts drawn on that background (text_style.hpp)
 //   decorations  GdkWMDecoration flags asked of the window manager, e.g. "border|title|minimize"
 //   functions    GdkWMFunction flags asked of the window manager, e.g. "move|minimize|close"

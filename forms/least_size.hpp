@@ -3,21 +3,17 @@
 
 #include <gtk/gtk.h>
 
+#include "forms/form_style.hpp"
+
 namespace forms {
 
-// Least sizes, which hold at every resolution. A button or check box is given a size in its
-// description, but how much room its caption needs depends on the theme (indicator, borders,
-// focus frame) and the fonts. A size request would replace the control's own request; a least
-// size only bounds it, so that the control grows beyond it where its caption needs more and no
-// theme cuts a caption off.
-
-// Gives the widget a least size; set again, the new least size replaces the old one.
-void setLeastSize(GtkWidget* widget, int width, int height);
-
-// The least size of a widget given one; false for any other widget.
-bool leastSizeOf(GtkWidget* widget, int& width, int& height);
-
-// The sizes that the description gives its buttons and check boxes become their least sizes.
-void turnButtonSizesIntoLeastSizes(GtkBuilder* builder);
+// Least sizes. The size that a description gives a control is the least it gets: the toolkit
+// takes a size request as a least size and lets a control ask for more where its theme and fonts
+// need more, so that no theme cuts a button's or a check box's caption off. A theme also gives
+// entries a least size of its own, larger than many designs' (a width for some twenty
+// characters, a height for large touch targets): an entry that its description sizes drops the
+// theme's least width and height and its vertical padding, and still grows where its font needs
+// more room than the design gives it.
+void applyLeastSizes(GtkBuilder* builder, FormStyle& style);
 
 }  // namespace forms

@@ -3,13 +3,10 @@
 
 #include <gdk/gdkx.h>
 
-#include <cmath>
 #include <utility>
 
 namespace forms {
 namespace {
-
-constexpr double kDesignResolution = 96.0;
 
 void settingChanged(GObject* /*settings*/, GParamSpec* /*property*/, gpointer action) {
     runActionGuarded(action);
@@ -31,35 +28,34 @@ GdkFilterReturn rootPropertyChanged(GdkXEvent* native, GdkEvent* /*event*/, gpoi
     return GDK_FILTER_CONTINUE;
 }
 
-}  // namespace
-
-double resolutionScale(GdkScreen* screen) {
-    // The screen learns its resolution from its settings, which are made on first use.
-    gtk_settings_get_for_screen(screen);
-    // Without a desktop setting the resolution comes from the screen's size in whole millimetres,
-    // which makes a 96 dpi screen read as 95.85 or 96.2: whole dots per inch are what is meant.
-    const double resolution = std::round(gdk_screen_get_resolution(screen));
-    return resolution > 0 ? resolution / kDesignResolution : 1.0;
+GdkWindow* x11Root(GdkScreen* screen) {
+    return GDK_IS_X11_SCREEN(screen) ? gdk_screen_get_root_window(screen) : nullptr;
 }
+
+}  // namespace
 
 ScreenChanges::ScreenChanges(GdkScreen* screen, Action action)
     : screen_(GDK_SCREEN(g_object_ref(screen))),
       settings_(gtk_settings_get_for_screen(screen)),
-      root_(gdk_screen_get_root_window(screen)),
+      root_(x11Root(screen)),
       action_(newAction(std::move(action))),
       resolutionChanged_(
           g_signal_connect(settings_, "notify::gtk-xft-dpi", G_CALLBACK(settingChanged), action_)),
       sizeChanged_(g_signal_connect(screen, "size-changed", G_CALLBACK(screenChanged), action_)),
       monitorsChanged_(
           g_signal_connect(screen, "monitors-changed", G_CALLBACK(screenChanged), action_)) {
-    // Other parts of the program may listen to the root window as well: add to its events.
-    gdk_window_set_events(
-        root_, static_cast<GdkEventMask>(gdk_window_get_events(root_) | GDK_PROPERTY_CHANGE_MASK));
-    gdk_window_add_filter(root_, rootPropertyChanged, action_);
+    if (root_ != nullptr) {
+        // Other parts of the program may listen to the root window as well: add to its events.
+        gdk_window_set_events(root_, static_cast<GdkEventMask>(gdk_window_get_events(root_) |
+                                                               GDK_PROPERTY_CHANGE_MASK));
+        gdk_window_add_filter(root_, rootPropertyChanged, action_);
+    }
 }
 
 ScreenChanges::~ScreenChanges() {
-    gdk_window_remove_filter(root_, rootPropertyChanged, action_);
+    if (root_ != nullptr) {
+        gdk_window_remove_filter(root_, rootPropertyChanged, action_);
+    }
     g_signal_handler_disconnect(screen_, monitorsChanged_);
     g_signal_handler_disconnect(screen_, sizeChanged_);
     g_signal_handler_disconnect(settings_, resolutionChanged_);

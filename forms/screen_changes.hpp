@@ -7,15 +7,12 @@
 
 namespace forms {
 
-// The desktop's resolution for a screen (the toolkit's, to the nearest whole dot per inch) over
-// the 96 dpi that forms and dialogs are designed at; 1 when it is unknown.
-double resolutionScale(GdkScreen* screen);
-
 // Runs an action, guarded, whenever what a window on the screen is laid out for changes while it
 // is open: the desktop's resolution (GtkSettings' gtk-xft-dpi, as XSETTINGS' Xft/DPI sets it), the
-// screen's size and its monitors (RandR: a laptop undocked, a projector plugged in), and the work
-// area that the window manager leaves the windows (_NET_WORKAREA, as when a panel is added).
-// Watching ends with the object.
+// screen's size and its monitors (RandR, virtual monitors included: a laptop undocked, a
+// projector plugged in, a wide screen split in two), and, on X11, the work area that the window
+// manager leaves the windows (_NET_WORKAREA, as when a panel is added). Watching ends with the
+// object.
 class ScreenChanges {
 public:
     ScreenChanges(GdkScreen* screen, Action action);
@@ -26,7 +23,7 @@ public:
 private:
     GdkScreen* screen_;
     GtkSettings* settings_;
-    GdkWindow* root_;
+    GdkWindow* root_;  // nullptr where the display is not X11
     gpointer action_;
     gulong resolutionChanged_;
     gulong sizeChanged_;

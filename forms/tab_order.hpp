@@ -6,7 +6,8 @@
 namespace forms {
 
 // Sets the keyboard order of the controls in the description's "TabOrder" table (control,
-// position): the focus chain of each container holds its listed children by rising position.
+// position): Tab moves through each container's listed children by rising position, Shift+Tab
+// back.
 // Throws DescriptionError for an unknown control.
 void applyTabOrder(GtkBuilder* builder);
 

@@ -2,7 +2,6 @@
 #include "forms/text_fit.hpp"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "forms/builder_objects.hpp"
@@ -11,25 +10,28 @@
 namespace forms {
 namespace {
 
-// A text drawn smaller keeps its font description, which the form's scaling works from: the
-// label draws it at a fraction of that size through a Pango scale attribute. The mark tells the
-// labels this unit has given one, so that the next fit starts again from the size as given.
-constexpr const char* kReducedKey = "forms-text-reduced";
-
 // The smallest fraction of its size a text is drawn at; below it a text is unreadable anyway.
 constexpr double kLeastScale = 0.5;
 // Halvings of the range of scales, enough for a fraction of a pixel at any size a form uses.
 constexpr int kSearchSteps = 10;
 
-// A count of pixels kept on a widget under a key; nothing where none is kept. GLib keeps a
-// pointer, and no pointer means nothing: the count is kept plus one, so that 0 pixels is kept too.
-std::optional<int> keptPixels(GtkWidget* widget, const char* key) {
-    const int stored = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(widget), key));
-    return stored == 0 ? std::nullopt : std::optional<int>(stored - 1);
-}
+// What the fit keeps of a label, one record a label. A text drawn smaller keeps its font, which
+// the form's scaling works from: the label draws it at a fraction of that size through a Pango
+// scale attribute, and the next fit starts again from the size as given.
+struct LabelFit {
+    double scale = 1.0;  // 1: drawn as its font gives it
+};
 
-void keepPixels(GtkWidget* widget, const char* key, int pixels) {
-    g_object_set_data(G_OBJECT(widget), key, GINT_TO_POINTER(pixels + 1));
+constexpr const char* kLabelFitKey = "forms-text-fit-label";
+
+LabelFit& labelFitOf(GtkLabel* label) {
+    auto* fit = static_cast<LabelFit*>(g_object_get_data(G_OBJECT(label), kLabelFitKey));
+    if (fit == nullptr) {
+        fit = new LabelFit;
+        g_object_set_data_full(G_OBJECT(label), kLabelFitKey, fit,
+                               [](gpointer record) { delete static_cast<LabelFit*>(record); });
+    }
+    return *fit;
 }
 
 struct Extent {
@@ -100,83 +102,15 @@ void drawAtScale(GtkLabel* label, double scale) {
     pango_attr_list_insert(attributes, pango_attr_scale_new(scale));
     gtk_label_set_attributes(label, attributes);
     pango_attr_list_unref(attributes);
-    g_object_set_data(G_OBJECT(label), kReducedKey, GINT_TO_POINTER(1));
+    labelFitOf(label).scale = scale;
 }
 
-// Back to the size its font gives, where an earlier fit made it smaller; false where it was.
-bool drawAsGiven(GtkLabel* label) {
-    if (g_object_get_data(G_OBJECT(label), kReducedKey) == nullptr) {
-        return false;
-    }
-    gtk_label_set_attributes(label, nullptr);
-    g_object_set_data(G_OBJECT(label), kReducedKey, nullptr);
-    return true;
-}
-
-// A slanted glyph may reach past the advance of the line's last character, and a label clips
-// what it draws to its size. Where a text's glyphs reach whole pixels past its lines, a label
-// sized to its text asks for those pixels too; its text stays where it was, at the label's left
-// edge, since the label is laid out as wide as it asks.
-constexpr const char* kOverhangKey = "forms-text-overhang";
-
-// Kept once the label asks for the pixels.
-void addOverhang(GtkWidget* label, GtkRequisition* requisition, gpointer /*unused*/) {
-    requisition->width += keptPixels(label, kOverhangKey).value_or(0);
-}
-
-void setOverhang(GtkLabel* label, int pixels) {
-    GtkWidget* widget = GTK_WIDGET(label);
-    const std::optional<int> before = keptPixels(widget, kOverhangKey);
-    if (before.value_or(0) == pixels) {
-        return;
-    }
-    if (!before) {
-        g_signal_connect_after(label, "size-request", G_CALLBACK(addOverhang), nullptr);
-    }
-    keepPixels(widget, kOverhangKey, pixels);
-    gtk_widget_queue_resize(widget);
-}
-
-// A glyph's edge may reach into one pixel past its line, as the form's own fonts' do (the "t"
-// that ends a heading): only pixels beyond that one are lost to the eye.
-constexpr int kEdgePixel = PANGO_SCALE;
-
-// Whole pixels by which the glyphs reach right of the pixels the lines take.
-int overhangOf(PangoLayout* layout) {
-    PangoRectangle ink{};
-    PangoRectangle logical{};
-    pango_layout_get_extents(layout, &ink, &logical);
-    const int lines = PANGO_PIXELS_CEIL(logical.x + logical.width) * PANGO_SCALE;
-    return std::max(ink.x + ink.width - lines - kEdgePixel, 0) / PANGO_SCALE;
-}
-
-// A glyph may also reach left of its line's start (the hook of a "J"). A label that keeps its
-// size keeps its place too: it moves its text right by those whole pixels, within a padding on
-// either side that the room for its lines leaves out. The label's own padding is kept under the
-// key.
-constexpr const char* kOwnPaddingKey = "forms-text-own-padding";
-
-int underhangOf(PangoLayout* layout) {
-    PangoRectangle ink{};
-    pango_layout_get_extents(layout, &ink, nullptr);
-    return std::max(-ink.x - kEdgePixel, 0) / PANGO_SCALE;
-}
-
-void padFor(GtkLabel* label, int pixels) {
-    GtkWidget* widget = GTK_WIDGET(label);
-    std::optional<int> own = keptPixels(widget, kOwnPaddingKey);
-    if (!own && pixels == 0) {
-        return;
-    }
-    gint xpad = 0;
-    gint ypad = 0;
-    gtk_misc_get_padding(GTK_MISC(label), &xpad, &ypad);
-    if (!own) {
-        own = xpad;
-        keepPixels(widget, kOwnPaddingKey, xpad);
-    }
-    if (xpad != *own + pixels) {
-        gtk_misc_set_padding(GTK_MISC(label), *own + pixels, ypad);
+// Back to the size its font gives, where an earlier fit made it smaller.
+void drawAsGiven(GtkLabel* label) {
+    LabelFit& fit = labelFitOf(label);
+    if (fit.scale != 1.0) {
+        gtk_label_set_attributes(label, nullptr);
+        fit.scale = 1.0;
     }
 }
 
@@ -185,20 +119,17 @@ std::vector<Control> controlsOn(GtkFixed* fixed) {
     GList* children = gtk_container_get_children(GTK_CONTAINER(fixed));
     for (GList* item = children; item != nullptr; item = item->next) {
         Control control{GTK_WIDGET(item->data), textOf(GTK_WIDGET(item->data)), 0, 0, -1, -1};
-        const bool redrawn = control.text != nullptr && drawAsGiven(control.text);
+        if (control.text != nullptr) {
+            drawAsGiven(control.text);
+        }
         gtk_container_child_get(GTK_CONTAINER(fixed), control.widget, "x", &control.x, "y",
                                 &control.y, nullptr);
         gtk_widget_get_size_request(control.widget, &control.width, &control.height);
-        // What a control sized by its content asks for: as the form was just laid out, or anew
-        // where its text is back at its size. A label that keeps its size, and a control without
-        // a text (an entry), has it as given.
+        // What a control sized by its content asks for with its text at its size. A label that
+        // keeps its size, and a control without a text (an entry), has it as given.
         if (control.text != nullptr && !keepsItsSize(control.widget)) {
             GtkRequisition needs{};
-            if (redrawn) {
-                gtk_widget_size_request(control.widget, &needs);
-            } else {
-                gtk_widget_get_child_requisition(control.widget, &needs);
-            }
+            gtk_widget_get_preferred_size(control.widget, &needs, nullptr);
             control.width = needs.width;
             control.height = needs.height;
         }
@@ -231,37 +162,29 @@ int rightLimit(const Control& control, const std::vector<Control>& controls, int
     return limit;
 }
 
-// The room the text's lines have: a label that keeps its size has its box within its padding;
-// a control sized by its content has what its text takes now, less what the control overflows
-// its limits by.
+// The room the text's lines have: a label that keeps its size has its box; a control sized by
+// its content has what its text takes now, less what the control overflows its limits by.
 Extent roomOf(const Control& control, const std::vector<Control>& controls, Extent window,
               Extent text) {
     if (keepsItsSize(control.widget)) {
-        gint xpad = 0;
-        gint ypad = 0;
-        gtk_misc_get_padding(GTK_MISC(control.text), &xpad, &ypad);
-        return {control.width - 2 * xpad, control.height - 2 * ypad};
+        return {control.width, control.height};
     }
     const int overWidth = control.x + control.width - rightLimit(control, controls, window.width);
     const int overHeight = control.y + control.height - window.height;
     return {text.width - std::max(overWidth, 0), text.height - std::max(overHeight, 0)};
 }
 
+// A glyph reaching past its line (the slant of an italic "t", the hook of a "J") needs no room
+// of its own: the toolkit draws a label's ink whole, also where it reaches past the label's box.
 void fitText(const Control& control, const std::vector<Control>& controls, Extent window) {
     if (gtk_label_get_ellipsize(control.text) != PANGO_ELLIPSIZE_NONE) {
         return;
     }
     PangoLayout* plain = gtk_label_get_layout(control.text);
-    if (keepsItsSize(control.widget)) {
-        padFor(control.text, underhangOf(plain));
-    }
     const Extent text = logicalExtent(plain);
     const Extent room = roomOf(control, controls, window, text);
     if (text.width > room.width || text.height > room.height) {
         drawAtScale(control.text, scaleThatFits(plain, room));
-    }
-    if (GTK_IS_LABEL(control.widget) && !keepsItsSize(control.widget)) {
-        setOverhang(control.text, overhangOf(gtk_label_get_layout(control.text)));
     }
 }
 

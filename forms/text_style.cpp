@@ -2,17 +2,14 @@
 #include "forms/text_style.hpp"
 
 #include <algorithm>
-#include <initializer_list>
+#include <cmath>
 #include <map>
-#include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "forms/builder_objects.hpp"
 #include "forms/description_error.hpp"
 #include "forms/description_table.hpp"
-#include "forms/font_translation.hpp"
+#include "forms/window_fit.hpp"
 
 namespace forms {
 namespace {
@@ -20,13 +17,10 @@ namespace {
 enum FontColumn { kFontKey, kFontName, kFontHeight, kFontStyle, kFontColour };
 enum ControlFontColumn { kControl, kControlFont };
 
-struct ControlFont {
+struct TableFont {
     FontDescription description;
-    std::optional<GdkColor> colour;
+    std::optional<GdkRGBA> colour;
 };
-
-// The colours that texts on the form's background take from their fonts, by text.
-using FontColours = std::map<GtkWidget*, GdkColor>;
 
 // The words of a style, separated by white space. (Not a string stream: its locale would be the
 // only one the program sets up at start-up.)
@@ -58,13 +52,13 @@ StoredFont storedFont(const DescriptionTable& fonts, int row) {
     return font;
 }
 
-std::optional<GdkColor> fontColour(const DescriptionTable& fonts, int row) {
+std::optional<GdkRGBA> fontColour(const DescriptionTable& fonts, int row) {
     const std::string text = fonts.text(row, kFontColour);
     if (text.empty() || text == "default") {
         return std::nullopt;
     }
-    GdkColor colour{};
-    if (gdk_color_parse(text.c_str(), &colour) == FALSE) {
+    GdkRGBA colour{};
+    if (gdk_rgba_parse(&colour, text.c_str()) == FALSE) {
         throw DescriptionError("font " + fonts.text(row, kFontKey) + ": unknown colour \"" + text +
                                "\"");
     }
@@ -81,46 +75,70 @@ bool insideButton(GtkWidget* widget) {
     return false;
 }
 
-// The widget that draws a control's text on the form's own background: a label itself, and a
-// check box's caption; nullptr for every other text (text_style.hpp says why).
-GtkWidget* textOnFormBackground(GtkWidget* control) {
+// The selector of the text that a control draws on the form's own background: a label itself,
+// and a check box's caption; nothing for every other text (text_style.hpp says why).
+std::optional<std::string> textOnFormBackground(GtkWidget* control, const FormStyle& style) {
     if (GTK_IS_TOGGLE_BUTTON(control)) {
         // Drawn as a check box (caption beside an indicator) or as a pushed-in button face.
-        return gtk_toggle_button_get_mode(GTK_TOGGLE_BUTTON(control)) != FALSE
-                   ? captionLabel(control)
-                   : nullptr;
+        if (gtk_toggle_button_get_mode(GTK_TOGGLE_BUTTON(control)) != FALSE &&
+            captionLabel(control) != nullptr) {
+            return style.captionSelectorOf(control);
+        }
+        return std::nullopt;
     }
-    return GTK_IS_LABEL(control) && !insideButton(control) ? control : nullptr;
+    if (GTK_IS_LABEL(control) && !insideButton(control)) {
+        return style.selectorOf(control);
+    }
+    return std::nullopt;
 }
 
-// In every state in which the text stands on the form's background: normal, and checked (a
-// checked check box is drawn in the active state). While the pointer is over a check box the
-// theme paints its own highlight behind it, with its own colours. The four colours go in as one
-// change of the text's style, as gtk_widget_modify_fg() and _text() make each one: one restyle.
-void setTextColour(GtkWidget* text, const GdkColor& colour) {
-    GtkRcStyle* style = gtk_widget_get_modifier_style(text);
-    for (const GtkStateType state : {GTK_STATE_NORMAL, GTK_STATE_ACTIVE}) {
-        style->fg[state] = colour;
-        style->text[state] = colour;
-        style->color_flags[state] =
-            static_cast<GtkRcFlags>(style->color_flags[state] | GTK_RC_FG | GTK_RC_TEXT);
+std::optional<GdkRGBA> formColour(GtkWindow* form, const char* property) {
+    GdkRGBA* colour = nullptr;
+    g_object_get(form, property, &colour, nullptr);
+    if (colour == nullptr) {
+        return std::nullopt;
     }
-    gtk_widget_modify_style(text, style);
+    const GdkRGBA copy = *colour;
+    gdk_rgba_free(colour);
+    return copy;
 }
 
-// Gives the controls their fonts; returns the colours of those fonts for the texts that take
-// them.
-FontColours applyFonts(GtkBuilder* builder) {
+std::string colourRule(const std::string& selector, const GdkRGBA& colour) {
+    return selector + " { color: " + cssColour(colour) + "; }\n";
+}
+
+// A size in pixels is multiplied by `scale`, to a whole pixel; a size in points only by
+// `pointScale`.
+FontDescription scaledFont(const PangoFontDescription* design, double scale, double pointScale) {
+    FontDescription font(pango_font_description_copy(design));
+    const gint size = pango_font_description_get_size(font.get());
+    if (size <= 0) {
+        return font;  // the toolkit's size, whatever it is
+    }
+    if (pango_font_description_get_size_is_absolute(font.get()) != FALSE) {
+        pango_font_description_set_absolute_size(
+            font.get(), static_cast<double>(scaledPixels(size / PANGO_SCALE, scale)) * PANGO_SCALE);
+    } else {
+        pango_font_description_set_size(font.get(),
+                                        static_cast<gint>(std::lround(size * pointScale)));
+    }
+    return font;
+}
+
+}  // namespace
+
+TextStyles::TextStyles(GtkBuilder* builder, GtkWindow* form, const FormStyle& style) {
     const DescriptionTable fonts(
         builder, "Fonts", {G_TYPE_STRING, G_TYPE_STRING, G_TYPE_INT, G_TYPE_STRING, G_TYPE_STRING});
     const DescriptionTable controlFonts(builder, "ControlFonts", {G_TYPE_STRING, G_TYPE_STRING});
 
-    std::map<std::string, ControlFont> byKey;
+    std::map<std::string, TableFont> byKey;
     for (int row = 0; row < fonts.rows(); ++row) {
         byKey[fonts.text(row, kFontKey)] =
-            ControlFont{translateFont(storedFont(fonts, row)), fontColour(fonts, row)};
+            TableFont{translateFont(storedFont(fonts, row)), fontColour(fonts, row)};
     }
-    FontColours colours;
+    // A text on the form's background: its font's colour first, then the form's.
+    std::map<std::string, GdkRGBA> ownColours;
     for (int row = 0; row < controlFonts.rows(); ++row) {
         const std::string name = controlFonts.text(row, kControl);
         GtkWidget* control = controlNamed(builder, name, "ControlFonts");
@@ -129,47 +147,45 @@ FontColours applyFonts(GtkBuilder* builder) {
             throw DescriptionError("ControlFonts: no font named \"" +
                                    controlFonts.text(row, kControlFont) + "\" for " + name);
         }
-        gtk_widget_modify_font(control, font->second.description.get());
-        if (GtkWidget* caption = captionLabel(control)) {
-            gtk_widget_modify_font(caption, font->second.description.get());
+        const PangoFontDescription* description = font->second.description.get();
+        fonts_.push_back({style.selectorOf(control),
+                          FontDescription(pango_font_description_copy(description))});
+        if (captionLabel(control) != nullptr) {
+            fonts_.push_back({style.captionSelectorOf(control),
+                              FontDescription(pango_font_description_copy(description))});
         }
-        GtkWidget* text = textOnFormBackground(control);
-        if (text != nullptr && font->second.colour) {
-            colours[text] = *font->second.colour;
+        const std::optional<std::string> text = textOnFormBackground(control, style);
+        if (text && font->second.colour) {
+            ownColours[*text] = *font->second.colour;
         }
     }
-    return colours;
-}
-
-std::optional<GdkColor> formTextColour(GtkWindow* form) {
-    GdkColor* colour = nullptr;
-    g_object_get(form, "font-color", &colour, nullptr);
-    if (colour == nullptr) {
-        return std::nullopt;
+    if (const std::optional<GdkRGBA> background = formColour(form, "color")) {
+        colourRules_ += style.selectorOf(GTK_WIDGET(form)) +
+                        " { background-color: " + cssColour(*background) +
+                        "; background-image: none; }\n";
     }
-    const GdkColor copy = *colour;
-    gdk_color_free(colour);
-    return copy;
-}
-
-}  // namespace
-
-void applyFontsAndColours(GtkBuilder* builder, GtkWindow* form) {
-    const FontColours fontColours = applyFonts(builder);
-    const std::optional<GdkColor> formColour = formTextColour(form);
-    // A text on the form's background: its font's colour first, then the form's.
-    forEachWidget(builder, [&fontColours, &formColour](GtkWidget* control) {
-        GtkWidget* text = textOnFormBackground(control);
-        if (text == nullptr) {
+    const std::optional<GdkRGBA> textColour = formColour(form, "font-color");
+    forEachWidget(builder, [&](GtkWidget* control) {
+        const std::optional<std::string> text = textOnFormBackground(control, style);
+        if (!text) {
             return;
         }
-        const auto own = fontColours.find(text);
-        if (own != fontColours.end()) {
-            setTextColour(text, own->second);
-        } else if (formColour) {
-            setTextColour(text, *formColour);
+        const auto own = ownColours.find(*text);
+        if (own != ownColours.end()) {
+            colourRules_ += colourRule(*text, own->second);
+        } else if (textColour) {
+            colourRules_ += colourRule(*text, *textColour);
         }
     });
+}
+
+std::string TextStyles::rules(double scale, double pointScale) const {
+    std::string rules = colourRules_;
+    for (const Font& font : fonts_) {
+        const FontDescription scaled = scaledFont(font.font.get(), scale, pointScale);
+        rules += font.selector + " { " + cssFont(scaled.get()) + "}\n";
+    }
+    return rules;
 }
 
 }  // namespace forms

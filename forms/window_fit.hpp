@@ -3,12 +3,18 @@
 
 #include <gdk/gdk.h>
 
-#include "forms/window_frame.hpp"
-
 namespace forms {
 
 // The arithmetic of fitting a form's window to its screen (screen_fit.hpp), which needs no
-// display and is tested without one.
+// display and is tested without one. Pixels are the toolkit's logical pixels throughout.
+
+// The frame a window manager puts around a window, in pixels on each side.
+struct FrameExtents {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
 
 // A design size in pixels at a scale, rounded to a whole pixel.
 int scaledPixels(int designPixels, double scale);

@@ -17,7 +17,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "the efficiency (Wirkungsgrad) of oil- and gas-fired heating installations\n"
     "from one measured value (O2, CO2 or CO), the flue-gas temperature and the\n"
     "supply-air temperature, for heating oil EL, natural gas, town gas and\n"
-    "propane/LPG. It is a small German-language GTK 2 desktop program.")
+    "propane/LPG. It is a small German-language GTK 3 desktop program.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <optional>
+
+#include "forms/window_fit.hpp"
+
+namespace forms {
+
+// What an X window manager tells the windows it manages, in the root's and the window's
+// properties, read in the toolkit's logical pixels (the properties hold device pixels, which a
+// scale such as GDK_SCALE=2 divides). Where the display is not X11, nobody tells any of it: the
+// compositor places and frames windows itself.
+
+// The part of a screen that a window may take.
+struct WorkArea {
+    GdkRectangle area;
+    bool managed;  // an X window manager runs, which frames windows
+};
+
+// The work area of the monitor at a point of the screen: the window manager's work area on the
+// current desktop (_NET_WORKAREA: the screen less its panels and docks) within that monitor
+// where a window manager sets one, otherwise the monitor's own work area.
+WorkArea workAreaAt(GdkDisplay* display, int x, int y);
+
+// The frame that the window manager has put around the window, as it announces it
+// (_NET_FRAME_EXTENTS); nothing while it has not, or when the window is not realized.
+std::optional<FrameExtents> announcedFrame(GtkWidget* window);
+
+// Until the window manager has framed a window, a frame such as common window managers draw at
+// the desktop's resolution over 96 dpi: a title bar in the desktop's font and thin borders.
+FrameExtents estimatedFrame(double resolutionScale);
+
+// Whether the window manager's announcements of the frame reach the window as this property.
+bool isFrameAnnouncement(GdkAtom property);
+
+}  // namespace forms
