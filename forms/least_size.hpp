@@ -13,7 +13,8 @@ namespace forms {
 // entries a least size of its own, larger than many designs' (a width for some twenty
 // characters, a height for large touch targets): an entry that its description sizes drops the
 // theme's least width and height and its vertical padding, and still grows where its font needs
-// more room than the design gives it.
+// more room than the design gives it. A label given a width keeps it: it wraps or cuts its text
+// within that width, and asks for no more.
 void applyLeastSizes(GtkBuilder* builder, FormStyle& style);
 
 }  // namespace forms

@@ -54,7 +54,10 @@ gboolean moveFocus(GtkWidget* container, GtkDirectionType direction, gpointer /*
             return TRUE;
         }
     }
-    return FALSE;  // past the last: the focus leaves the container
+    // Past the last: the focus leaves the container. The container's own handler, which would
+    // move it on by place instead, must not run after this one.
+    g_signal_stop_emission_by_name(container, "focus");
+    return FALSE;
 }
 
 }  // namespace
