@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "forms/window_fit.hpp"
-#include "forms/window_frame.hpp"
 
 namespace {
 

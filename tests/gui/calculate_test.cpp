@@ -15,6 +15,7 @@
 #include "tests/gui/support/form1_fixture.hpp"
 #include "tests/gui/support/or_empty.hpp"
 #include "tests/gui/support/x_input.hpp"
+#include "tests/gui/support/widgets.hpp"
 #include "tests/gui/support/x_properties.hpp"
 #include "window/tform1.hpp"
 
@@ -41,13 +42,10 @@ struct Calculation {
 };
 
 // The pixels a control draws, once the window has caught up with its changes.
-std::vector<std::uint32_t> drawnPixels(GtkWidget* widget) {
-    guitest::processEvents();
-    gdk_window_process_all_updates();
+std::vector<std::uint32_t> pixelsOf(GtkWidget* widget) {
     GtkAllocation area{};
     gtk_widget_get_allocation(widget, &area);
-    GdkPixbuf* drawn = gdk_pixbuf_get_from_drawable(nullptr, gtk_widget_get_window(widget), nullptr,
-                                                    area.x, area.y, 0, 0, area.width, area.height);
+    GdkPixbuf* drawn = guitest::drawnPixels(gtk_widget_get_window(widget), area);
     std::vector<std::uint32_t> pixels;
     for (int y = 0; y < area.height; ++y) {
         for (int x = 0; x < area.width; ++x) {
@@ -62,9 +60,9 @@ std::vector<std::uint32_t> drawnPixels(GtkWidget* widget) {
 std::vector<std::uint32_t> drawnWithoutEllipsis(GtkLabel* label) {
     const PangoEllipsizeMode mode = gtk_label_get_ellipsize(label);
     gtk_label_set_ellipsize(label, PANGO_ELLIPSIZE_NONE);
-    std::vector<std::uint32_t> pixels = drawnPixels(GTK_WIDGET(label));
+    std::vector<std::uint32_t> pixels = pixelsOf(GTK_WIDGET(label));
     gtk_label_set_ellipsize(label, mode);
-    drawnPixels(GTK_WIDGET(label));
+    pixelsOf(GTK_WIDGET(label));
     return pixels;
 }
 
@@ -228,7 +226,7 @@ TEST_F(Calculate, ResultTooLongForItsLabelEndsInAnEllipsisAndShowsWhollyInItsToo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         GtkLabel* label = form().label(c.label);
-        drawnPixels(GTK_WIDGET(label));
+        pixelsOf(GTK_WIDGET(label));
         EXPECT_EQ(text(c.label), c.result);
         EXPECT_EQ(orEmpty(atk_object_get_name(gtk_widget_get_accessible(GTK_WIDGET(label)))),
                   c.result);
@@ -275,7 +273,7 @@ TEST_F(Calculate, ResultsThatFitAreDrawnAsBeforeWithoutTooltip) {
         for (const char* name : {kFuelRows[c.fuel - 1].loss, kFuelRows[c.fuel - 1].efficiency}) {
             SCOPED_TRACE(name);
             GtkLabel* label = form().label(name);
-            const std::vector<std::uint32_t> drawn = drawnPixels(GTK_WIDGET(label));
+            const std::vector<std::uint32_t> drawn = pixelsOf(GTK_WIDGET(label));
             EXPECT_EQ(ellipsizedBytes(label), std::make_pair(0, 0));
             EXPECT_FALSE(gtk_widget_get_has_tooltip(GTK_WIDGET(label)));
             EXPECT_TRUE(drawn == drawnWithoutEllipsis(label)) << "drawn otherwise than before";

@@ -49,14 +49,10 @@ std::string focused(GtkWidget* dialog) {
 
 // The colours of the border the scrolled text leaves around its viewport, where a focus ring goes.
 std::vector<std::uint32_t> borderPixels(GtkWidget* scrolled) {
-    gdk_window_process_all_updates();
-    guitest::processEvents();
     GtkAllocation frame{};
     gtk_widget_get_allocation(scrolled, &frame);
     const int border = static_cast<int>(gtk_container_get_border_width(GTK_CONTAINER(scrolled)));
-    GdkPixbuf* pixbuf =
-        gdk_pixbuf_get_from_drawable(nullptr, gtk_widget_get_window(scrolled), nullptr, frame.x,
-                                     frame.y, 0, 0, frame.width, frame.height);
+    GdkPixbuf* pixbuf = guitest::drawnPixels(gtk_widget_get_window(scrolled), frame);
     std::vector<std::uint32_t> pixels;
     for (int y = 0; y < frame.height; ++y) {
         for (int x = 0; x < frame.width; ++x) {

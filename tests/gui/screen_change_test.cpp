@@ -203,12 +203,9 @@ protected:
         if (folder.empty()) {
             return;
         }
-        gdk_window_process_all_updates();
-        guitest::processEvents();
         GdkWindow* root = gdk_get_default_root_window();
-        GdkPixbuf* pixbuf =
-            gdk_pixbuf_get_from_drawable(nullptr, root, nullptr, 0, 0, 0, 0,
-                                         gdk_window_get_width(root), gdk_window_get_height(root));
+        GdkPixbuf* pixbuf = guitest::drawnPixels(
+            root, {0, 0, gdk_window_get_width(root), gdk_window_get_height(root)});
         std::string name = what;
         std::replace(name.begin(), name.end(), ' ', '_');
         const std::string file = folder + "/" + (managed() ? "openbox_" : "none_") + name + ".png";

@@ -17,7 +17,8 @@
 
 #include "forms/screen_fit.hpp"
 #include "forms/window_fit.hpp"
-#include "forms/window_frame.hpp"
+#include "forms/form_design.hpp"
+#include "forms/window_manager.hpp"
 #include "tests/gui/support/contrast.hpp"
 #include "tests/gui/support/error_dialog_watch.hpp"
 #include "tests/gui/support/events.hpp"
@@ -337,9 +338,8 @@ void WindowUnder::checkPlacesAndSizes(GtkWidget* window) {
                 break;
             case Kind::CheckBox: {
                 // Its indicator grows with the window, from the theme's size.
-                gint indicator = 0;
-                gtk_widget_style_get(widget, "indicator-size", &indicator, nullptr);
-                EXPECT_EQ(indicator, scaled(forms::themeIndicatorSize()));
+                EXPECT_EQ(guitest::indicatorSizeOf(widget),
+                          scaled(forms::themeIndicatorSize(gtk_widget_get_screen(widget))));
                 [[fallthrough]];
             }
             case Kind::Button:

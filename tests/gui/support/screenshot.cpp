@@ -107,12 +107,13 @@ bool isUncoveredOnScreen(GtkWidget* toplevel) {
 GdkPixbuf* screenshotOf(GtkWidget* toplevel) {
     GdkWindow* window = gtk_widget_get_window(toplevel);
     gtk_widget_queue_draw(toplevel);
-    gdk_window_process_updates(window, TRUE);
+    // The toolkit draws in its frame clock's paint phase, which the main loop runs.
+    while (gtk_events_pending() != FALSE) {
+        gtk_main_iteration();
+    }
     gdk_display_sync(gdk_window_get_display(window));
-    GtkAllocation size{};
-    gtk_widget_get_allocation(toplevel, &size);
-    return gdk_pixbuf_get_from_drawable(nullptr, window, nullptr, 0, 0, 0, 0, size.width,
-                                        size.height);
+    return gdk_pixbuf_get_from_window(window, 0, 0, gdk_window_get_width(window),
+                                      gdk_window_get_height(window));
 }
 
 }  // namespace guitest

@@ -69,10 +69,44 @@ GtkWidget* findToplevel(std::string_view name) {
 }
 
 std::string fontOf(GtkWidget* widget) {
-    gchar* text = pango_font_description_to_string(gtk_widget_get_style(widget)->font_desc);
-    std::string font(text);
+    GtkStyleContext* style = gtk_widget_get_style_context(widget);
+    PangoFontDescription* font = nullptr;
+    gtk_style_context_get(style, gtk_style_context_get_state(style), GTK_STYLE_PROPERTY_FONT, &font,
+                          nullptr);
+    gchar* text = pango_font_description_to_string(font);
+    std::string written(text);
     g_free(text);
-    return font;
+    pango_font_description_free(font);
+    return written;
+}
+
+int indicatorSizeOf(GtkWidget* checkBox) {
+    GtkWidgetPath* path = gtk_widget_path_copy(gtk_widget_get_path(checkBox));
+    gtk_widget_path_append_type(path, G_TYPE_NONE);
+    gtk_widget_path_iter_set_object_name(path, -1, "check");
+    GtkStyleContext* check = gtk_style_context_new();
+    gtk_style_context_set_path(check, path);
+    gtk_style_context_set_parent(check, gtk_widget_get_style_context(checkBox));
+    gint size = 0;
+    gtk_style_context_get(check, GTK_STATE_FLAG_NORMAL, "min-width", &size, nullptr);
+    g_object_unref(check);
+    gtk_widget_path_unref(path);
+    return size;
+}
+
+void drawPending() {
+    while (gtk_events_pending() != FALSE) {
+        gtk_main_iteration();
+    }
+    gdk_display_sync(gdk_display_get_default());
+    while (gtk_events_pending() != FALSE) {
+        gtk_main_iteration();
+    }
+}
+
+GdkPixbuf* drawnPixels(GdkWindow* window, const GdkRectangle& area) {
+    drawPending();
+    return gdk_pixbuf_get_from_window(window, area.x, area.y, area.width, area.height);
 }
 
 std::string describe(const GdkRectangle& rectangle) {

@@ -23,6 +23,16 @@ GtkWidget* findToplevel(std::string_view name);
 // The font the widget's style gives its text, as Pango writes it ("Carlito Bold 12").
 std::string fontOf(GtkWidget* widget);
 
+// The size of a check box's indicator as the style gives it (its CSS min-width), in pixels.
+int indicatorSizeOf(GtkWidget* checkBox);
+
+// Lets every window catch up with its changes: the toolkit lays out and draws in its frame
+// clock's phases, which the main loop runs.
+void drawPending();
+
+// The pixels of a rectangle of a widget's window, as drawn once the windows have caught up.
+GdkPixbuf* drawnPixels(GdkWindow* window, const GdkRectangle& area);
+
 // A rectangle for a test's message: "WIDTHxHEIGHT at X,Y".
 std::string describe(const GdkRectangle& rectangle);
 

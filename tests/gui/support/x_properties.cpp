@@ -86,8 +86,7 @@ SizeHints normalHints(GtkWidget* window) {
 }
 
 std::uint32_t pixelAt(GtkWidget* window, int x, int y) {
-    GdkPixbuf* pixbuf = gdk_pixbuf_get_from_drawable(nullptr, gtk_widget_get_window(window),
-                                                     nullptr, x, y, 0, 0, 1, 1);
+    GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gtk_widget_get_window(window), x, y, 1, 1);
     const std::uint32_t colour = rgbAt(pixbuf, 0, 0);
     g_object_unref(pixbuf);
     return colour;
