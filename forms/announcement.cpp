@@ -42,14 +42,7 @@ AtkObject* noticeOf(GtkWindow* window) {
 
 }  // namespace
 
-bool announcementsHeard(GtkWindow* window) {
-    return GTK_IS_ACCESSIBLE(gtk_widget_get_accessible(GTK_WIDGET(window)));
-}
-
 void announce(GtkWindow* window, const std::function<std::string()>& composeText) {
-    if (!announcementsHeard(window)) {
-        return;
-    }
     AtkObject* notice = noticeOf(window);
     atk_object_set_name(notice, composeText().c_str());
     atk_object_notify_state_change(notice, ATK_STATE_SHOWING, TRUE);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader learns of Form1 through the GTK 2 accessibility bridge (gail is loaded).
+// What a screen reader learns of Form1 through the toolkit's accessibles, which the accessibility
+// bridge passes on to AT-SPI.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -35,8 +36,37 @@ AtkObject* relationTarget(AtkObject* from, AtkRelationType type) {
 
 class Accessibility : public Form1Test {};
 
-TEST_F(Accessibility, BridgeIsLoaded) {
-    EXPECT_STREQ(G_OBJECT_TYPE_NAME(accessibleOf(control("Edit1"))), "GailEntry");
+// Each control is offered as what it is, through the toolkit's own accessible of it: a screen
+// reader says "text", "label", "check box" or "push button" after its name, and the entry offers
+// its text for editing, the buttons and boxes their click.
+TEST_F(Accessibility, EachControlIsOfferedAsWhatItIs) {
+    using guitest::DesignKind;
+    for (const guitest::DesignControl& designed : guitest::form1Design()) {
+        SCOPED_TRACE(designed.name);
+        GtkWidget* widget = control(designed.name);
+        AtkObject* accessible = accessibleOf(widget);
+        ASSERT_TRUE(GTK_IS_ACCESSIBLE(accessible));
+        EXPECT_EQ(gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible)), widget);
+        switch (designed.kind) {
+            case DesignKind::TextLabel:
+            case DesignKind::FixedLabel:
+                EXPECT_EQ(atk_object_get_role(accessible), ATK_ROLE_LABEL);
+                EXPECT_TRUE(ATK_IS_TEXT(accessible));
+                break;
+            case DesignKind::Entry:
+                EXPECT_EQ(atk_object_get_role(accessible), ATK_ROLE_TEXT);
+                EXPECT_TRUE(ATK_IS_EDITABLE_TEXT(accessible));
+                break;
+            case DesignKind::CheckBox:
+                EXPECT_EQ(atk_object_get_role(accessible), ATK_ROLE_CHECK_BOX);
+                EXPECT_TRUE(ATK_IS_ACTION(accessible));
+                break;
+            case DesignKind::Button:
+                EXPECT_EQ(atk_object_get_role(accessible), ATK_ROLE_PUSH_BUTTON);
+                EXPECT_TRUE(ATK_IS_ACTION(accessible));
+                break;
+        }
+    }
 }
 
 TEST_F(Accessibility, EachEntryIsNamedAndLabelledByItsCaption) {

@@ -4,9 +4,13 @@
 
 atspi_tree.py tree            prints the accessible tree of the application "kelmora", one object
                               a line: role [name] (description), indented by depth; a backslash
-                              and a line break in a name or description are written \\ and \\n
+                              and a line break in a name or description are written \\ and \\n.
+                              Only what is on the screen (state "showing"), as a screen reader
+                              finds it: the toolkit also lists a scroll bar that is not needed.
 atspi_tree.py alert           waits for an alert of "kelmora" and prints its tree the same way
 atspi_tree.py press NAME      does the first action of the push button so named
+atspi_tree.py space-on NAME   moves the focus to the push button so named and presses Space there
+                              through AT-SPI's keyboard, as a screen reader user presses it
 atspi_tree.py set-text NAME T replaces the text of the entry so named by T
 """
 import sys
@@ -15,6 +19,9 @@ import time
 import dbus
 
 ACCESSIBLE = 'org.a11y.atspi.Accessible'
+STATE_SHOWING = 25  # AtspiStateType, a bit of the first of GetState's two words
+KEY_SYM = 3  # AtspiKeySynthType: the key that gives the keysym
+SPACE = 0x20
 
 
 def accessibility_bus():
@@ -29,6 +36,8 @@ def escaped(text):
 
 def describe(bus, name, path, depth, lines, found):
     node = bus.get_object(name, path, introspect=False)
+    if depth > 0 and not node.GetState(dbus_interface=ACCESSIBLE)[0] & (1 << STATE_SHOWING):
+        return
     props = dbus.Interface(node, 'org.freedesktop.DBus.Properties')
     role = str(node.GetRoleName(dbus_interface=ACCESSIBLE))
     label = str(props.Get(ACCESSIBLE, 'Name'))
@@ -79,6 +88,14 @@ def main():
     elif len(args) == 2 and args[0] == 'press':
         found = application(bus, window_complete)[1]
         found[('push button', args[1])].DoAction(0, dbus_interface='org.a11y.atspi.Action')
+    elif len(args) == 2 and args[0] == 'space-on':
+        found = application(bus, window_complete)[1]
+        found[('push button', args[1])].GrabFocus(dbus_interface='org.a11y.atspi.Component')
+        keyboard = bus.get_object('org.a11y.atspi.Registry',
+                                  '/org/a11y/atspi/registry/deviceeventcontroller',
+                                  introspect=False)
+        keyboard.GenerateKeyboardEvent(SPACE, '', dbus.UInt32(KEY_SYM),
+                                       dbus_interface='org.a11y.atspi.DeviceEventController')
     elif len(args) == 3 and args[0] == 'set-text':
         found = application(bus, window_complete)[1]
         found[('text', args[1])].SetTextContents(args[2],

@@ -42,23 +42,33 @@ void expectLeftToRight(GtkWidget* root) {
 }
 
 float xalignOf(GtkWidget* label) {
-    gfloat xalign = 0;
-    gtk_misc_get_alignment(GTK_MISC(label), &xalign, nullptr);
-    return xalign;
+    return gtk_label_get_xalign(GTK_LABEL(label));
+}
+
+// Where the label's content begins: its CSS margin, border and padding lie between its
+// allocation's left edge and its text.
+int contentLeftOf(GtkWidget* label) {
+    GtkStyleContext* style = gtk_widget_get_style_context(label);
+    const GtkStateFlags state = gtk_style_context_get_state(style);
+    GtkBorder margin{};
+    GtkBorder border{};
+    GtkBorder padding{};
+    gtk_style_context_get_margin(style, state, &margin);
+    gtk_style_context_get_border(style, state, &border);
+    gtk_style_context_get_padding(style, state, &padding);
+    return allocationOf(label).x + margin.left + border.left + padding.left;
 }
 
 // A label set to start at its left edge (xalign 0) draws its first line from there.
 void expectTextStartsAtLeftEdge(GtkWidget* label) {
     SCOPED_TRACE(nameOf(label));
     ASSERT_EQ(xalignOf(label), 0.0F);
-    gint xpad = 0;
-    gtk_misc_get_padding(GTK_MISC(label), &xpad, nullptr);
     gint textX = 0;
     gtk_label_get_layout_offsets(GTK_LABEL(label), &textX, nullptr);
     PangoRectangle ink{};
     PangoRectangle logical{};
     pango_layout_get_pixel_extents(gtk_label_get_layout(GTK_LABEL(label)), &ink, &logical);
-    EXPECT_EQ(textX + logical.x, allocationOf(label).x + xpad);
+    EXPECT_EQ(textX + logical.x, contentLeftOf(label));
 }
 
 class LeftToRight : public Form1Test {};
@@ -72,8 +82,7 @@ TEST_F(LeftToRight, IndicatorsStandLeftOfTheirCaptions) {
     for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"}) {
         SCOPED_TRACE(name);
         GtkWidget* box = control(name);
-        gint indicator = 0;
-        gtk_widget_style_get(box, "indicator-size", &indicator, nullptr);
+        const int indicator = guitest::indicatorSizeOf(box);
         const GtkAllocation boxArea = allocationOf(box);
         const GtkAllocation caption = allocationOf(gtk_bin_get_child(GTK_BIN(box)));
         EXPECT_GE(caption.x, boxArea.x + indicator);

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Form1 on a desktop that lacks the fonts it is laid out for, where fontconfig's nearest match
 // for each family stands in (the fontconfig file the test is started with offers one family
-// only, see CMakeLists.txt), at a screen resolution (the test's parameter): every text is drawn
-// whole inside the widget that draws it, none reaches past the window's edge, and no two texts
-// share a pixel.
+// only, see CMakeLists.txt), at a screen resolution (the test's parameter): every text's lines lie
+// inside the widget that draws it and its glyphs are drawn whole, none reaches past the window's
+// edge, and no two texts share a pixel.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_design.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
 #include "tests/gui/support/widgets.hpp"
@@ -23,7 +23,6 @@ using guitest::describe;
 using guitest::DesignControl;
 using guitest::DesignKind;
 using guitest::form1Design;
-using guitest::grown;
 
 // A label's text as laid out and drawn, in the coordinates of the window: the box of its lines
 // (heights and advances) and the pixels its glyphs cover.
@@ -43,6 +42,24 @@ LaidOutText laidOut(GtkLabel* label) {
             {x + ink.x, y + ink.y, ink.width, ink.height}};
 }
 
+// The toolkit draws each widget only within its clip rectangle, which for a label takes in the
+// glyphs that reach past its box (the slant of an italic letter, the hook of a "J"), and for a
+// button or check box what its caption draws. The widget from the text's own up to the window's
+// content whose clip would cut the glyphs, or nullptr where they are drawn whole.
+GtkWidget* cutterOf(GtkWidget* text, GtkWidget* content, const GdkRectangle& ink) {
+    for (GtkWidget* widget = text; widget != nullptr; widget = gtk_widget_get_parent(widget)) {
+        GtkAllocation clip{};
+        gtk_widget_get_clip(widget, &clip);
+        if (!contains(clip, ink)) {
+            return widget;
+        }
+        if (widget == content) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
 // Whether fontconfig offers the family, under the fontconfig file the test runs with.
 bool familyOffered(const char* family) {
     PangoFontMap* fonts = pango_cairo_font_map_get_default();
@@ -58,14 +75,30 @@ bool familyOffered(const char* family) {
     return offered;
 }
 
+// The family that the fontconfig file offers and the package that installs it, as
+// CMakeLists.txt gives them in KELMORA_TEST_FONT: "FAMILY:PACKAGE". Empty where it is not given.
+struct TestFont {
+    std::string family;
+    std::string package;
+};
+
+TestFont testFont() {
+    const char* given = std::getenv("KELMORA_TEST_FONT");
+    const std::string font = given != nullptr ? given : "";
+    const std::size_t colon = font.rfind(':');
+    if (colon == std::string::npos) {
+        return {font, font};
+    }
+    return {font.substr(0, colon), font.substr(colon + 1)};
+}
+
 class OtherFonts : public ::testing::TestWithParam<int> {};
 
 TEST_P(OtherFonts, EveryTextWholeInsideTheWindowAndApart) {
     const auto app = guitest::makeApplication(GetParam());
-    const char* family = std::getenv("KELMORA_TEST_FONT_FAMILY");
-    const char* package = std::getenv("KELMORA_TEST_FONT_PACKAGE");
-    if (family != nullptr && !familyOffered(family)) {
-        GTEST_SKIP() << family << " is missing: install " << (package ? package : family);
+    const TestFont font = testFont();
+    if (!font.family.empty() && !familyOffered(font.family.c_str())) {
+        GTEST_SKIP() << font.family << " is missing: install " << font.package;
     }
     window::TForm1& form = guitest::createForm1(*app);
     // A result row, so that a result label has a text too.
@@ -74,8 +107,7 @@ TEST_P(OtherFonts, EveryTextWholeInsideTheWindowAndApart) {
     gtk_entry_set_text(GTK_ENTRY(form.control("Edit5")), "20");
     gtk_button_clicked(GTK_BUTTON(form.control("Button1")));
     ASSERT_TRUE(guitest::showAndWait(form));
-    gdk_window_process_all_updates();
-    guitest::processEvents();
+    guitest::drawPending();
     GtkWidget* client = gtk_bin_get_child(GTK_BIN(form.window()));
     const GdkRectangle window = allocationOf(client);
 
@@ -94,9 +126,11 @@ TEST_P(OtherFonts, EveryTextWholeInsideTheWindowAndApart) {
         const LaidOutText text = laidOut(GTK_LABEL(widget));
         EXPECT_TRUE(contains(drawnIn, text.box))
             << "lines " << describe(text.box) << " cut by " << describe(drawnIn);
-        // Pixels partly covered count whole: a glyph may reach a fraction of a pixel past them.
-        EXPECT_TRUE(contains(grown(drawnIn, 1), text.ink))
-            << "glyphs " << describe(text.ink) << " cut by " << describe(drawnIn);
+        const GtkWidget* cutter = cutterOf(widget, client, text.ink);
+        EXPECT_EQ(cutter, nullptr) << "glyphs " << describe(text.ink) << " cut by the clip of "
+                                   << (cutter != nullptr ? G_OBJECT_TYPE_NAME(cutter) : "");
+        EXPECT_TRUE(contains(window, text.ink))
+            << "glyphs " << describe(text.ink) << " past the window's edge " << describe(window);
         const GdkRectangle place = allocationOf(form.control(control.name));
         EXPECT_TRUE(contains(window, place))
             << describe(place) << " past the window's edge " << describe(window);

@@ -135,7 +135,9 @@ waits_for_speech 0 '^Screen reader on\.$' 30 ||
     fail "Orca did not start: $(cat "$private_scratch/orca.out")"
 
 from=$(lines)
-GTK_MODULES=gail:atk-bridge "$program" &
+# The toolkit loads its accessibility bridge itself, unless NO_AT_BRIDGE=1, as a build machine
+# may set to keep programs off a bus it lacks, keeps it off.
+env -u NO_AT_BRIDGE "$program" &
 pid=$!
 waits_for_speech "$from" '^CO%' 20 || fail "Orca did not present the window's first entry"
 echo "== start: Orca said"
