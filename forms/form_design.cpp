@@ -9,6 +9,40 @@
 namespace forms {
 namespace {
 
+// A check box's indicator as the theme styles it, outside any form, whose rules would otherwise
+// answer for the theme.
+GtkStyleContext* themeIndicatorStyle(GdkScreen* screen) {
+    GtkWidgetPath* path = gtk_widget_path_new();
+    gtk_widget_path_append_type(path, GTK_TYPE_WINDOW);
+    gtk_widget_path_iter_set_object_name(path, -1, "window");
+    gtk_widget_path_append_type(path, GTK_TYPE_CHECK_BUTTON);
+    gtk_widget_path_iter_set_object_name(path, -1, "checkbutton");
+    gtk_widget_path_append_type(path, G_TYPE_NONE);
+    gtk_widget_path_iter_set_object_name(path, -1, "check");
+    GtkStyleContext* context = gtk_style_context_new();
+    gtk_style_context_set_screen(context, screen);
+    gtk_style_context_set_path(context, path);
+    gtk_widget_path_unref(path);
+    return context;
+}
+
+// Whether the theme gives a check box's indicator no colour of its own, checked or not: then it
+// draws the mark straight on the background, in a colour chosen for its own windows' background
+// (a light one, under a dark theme), which on a form is the form's colour.
+bool themeIndicatorsHaveNoFace(GdkScreen* screen) {
+    GtkStyleContext* context = themeIndicatorStyle(screen);
+    bool noFace = true;
+    for (const GtkStateFlags state : {GTK_STATE_FLAG_NORMAL, GTK_STATE_FLAG_CHECKED}) {
+        gtk_style_context_set_state(context, state);
+        GdkRGBA* colour = nullptr;
+        gtk_style_context_get(context, state, "background-color", &colour, nullptr);
+        noFace = noFace && colour != nullptr && colour->alpha == 0.0;
+        gdk_rgba_free(colour);
+    }
+    g_object_unref(context);
+    return noFace;
+}
+
 // -1 means "as large as the content needs", which follows the fonts by itself.
 int scaledRequest(int designPixels, double scale) {
     return designPixels > 0 ? scaledPixels(designPixels, scale) : designPixels;
@@ -60,8 +94,23 @@ void FormDesign::layOut(double scale, double pointScale) const {
     if (themeSize > 0) {
         const std::string pixels = std::to_string(scaledPixels(themeSize, scale)) + "px";
         for (GtkWidget* checkBox : checkBoxes_) {
-            indicators += style_.selectorOf(checkBox) + " check { min-width: " + pixels +
-                          "; min-height: " + pixels + "; }\n";
+            indicators.append(style_.selectorOf(checkBox))
+                .append(" check { min-width: ")
+                .append(pixels)
+                .append("; min-height: ")
+                .append(pixels)
+                .append("; }\n");
+        }
+    }
+    // Where the theme draws its marks straight on the background, they stand on the theme's
+    // background colour (its named colour, which follows a change of theme), as in the theme's
+    // own windows: under the mark only, for such a theme may let the indicator's box reach into
+    // the caption. A theme's face, where it has one, keeps its own colours.
+    if (themeIndicatorsHaveNoFace(style_.screen())) {
+        for (GtkWidget* checkBox : checkBoxes_) {
+            indicators += style_.selectorOf(checkBox) +
+                          " check { background-color: @theme_bg_color; background-clip: "
+                          "content-box; }\n";
         }
     }
     style_.setRules("check indicators", std::move(indicators));
@@ -69,20 +118,10 @@ void FormDesign::layOut(double scale, double pointScale) const {
 
 // Read off a check box outside any form, whose rules would otherwise scale a scaled size again.
 int themeIndicatorSize(GdkScreen* screen) {
-    GtkWidgetPath* path = gtk_widget_path_new();
-    gtk_widget_path_append_type(path, GTK_TYPE_WINDOW);
-    gtk_widget_path_iter_set_object_name(path, -1, "window");
-    gtk_widget_path_append_type(path, GTK_TYPE_CHECK_BUTTON);
-    gtk_widget_path_iter_set_object_name(path, -1, "checkbutton");
-    gtk_widget_path_append_type(path, G_TYPE_NONE);
-    gtk_widget_path_iter_set_object_name(path, -1, "check");
-    GtkStyleContext* context = gtk_style_context_new();
-    gtk_style_context_set_screen(context, screen);
-    gtk_style_context_set_path(context, path);
+    GtkStyleContext* context = themeIndicatorStyle(screen);
     gint size = 0;
     gtk_style_context_get(context, GTK_STATE_FLAG_NORMAL, "min-width", &size, nullptr);
     g_object_unref(context);
-    gtk_widget_path_unref(path);
     return size;
 }
 

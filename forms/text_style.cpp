@@ -92,6 +92,19 @@ std::optional<std::string> textOnFormBackground(GtkWidget* control, const FormSt
     return std::nullopt;
 }
 
+// An entry's face as the theme paints it in its own windows may let their background show
+// through, which on a form of its own colour is the form's: a light text, under a dark theme, on
+// a light form. An entry shows its text on the theme's base colour instead, the face that themes
+// give editable text, in the theme's text colour; both are the theme's named colours, which
+// follow a change of theme by themselves.
+std::string entryFaceRule(GtkWidget* control, const FormStyle& style) {
+    if (!GTK_IS_ENTRY(control)) {
+        return {};
+    }
+    return style.selectorOf(control) +
+           " { background-color: @theme_base_color; color: @theme_text_color; }\n";
+}
+
 std::optional<GdkRGBA> formColour(GtkWindow* form, const char* property) {
     GdkRGBA* colour = nullptr;
     g_object_get(form, property, &colour, nullptr);
@@ -148,8 +161,8 @@ TextStyles::TextStyles(GtkBuilder* builder, GtkWindow* form, const FormStyle& st
                                    controlFonts.text(row, kControlFont) + "\" for " + name);
         }
         const PangoFontDescription* description = font->second.description.get();
-        fonts_.push_back({style.selectorOf(control),
-                          FontDescription(pango_font_description_copy(description))});
+        fonts_.push_back(
+            {style.selectorOf(control), FontDescription(pango_font_description_copy(description))});
         if (captionLabel(control) != nullptr) {
             fonts_.push_back({style.captionSelectorOf(control),
                               FontDescription(pango_font_description_copy(description))});
@@ -159,13 +172,17 @@ TextStyles::TextStyles(GtkBuilder* builder, GtkWindow* form, const FormStyle& st
             ownColours[*text] = *font->second.colour;
         }
     }
-    if (const std::optional<GdkRGBA> background = formColour(form, "color")) {
+    const std::optional<GdkRGBA> background = formColour(form, "color");
+    if (background) {
         colourRules_ += style.selectorOf(GTK_WIDGET(form)) +
                         " { background-color: " + cssColour(*background) +
                         "; background-image: none; }\n";
     }
     const std::optional<GdkRGBA> textColour = formColour(form, "font-color");
     forEachWidget(builder, [&](GtkWidget* control) {
+        if (background) {
+            colourRules_ += entryFaceRule(control, style);
+        }
         const std::optional<std::string> text = textOnFormBackground(control, style);
         if (!text) {
             return;

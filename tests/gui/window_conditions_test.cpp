@@ -1,23 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Form1 as users see it on their desktops: under a theme (chosen by the GTK2_RC_FILES that the
-// test is started with, see CMakeLists.txt), at a screen resolution (the test's parameter) and on
-// the screen of the display it runs on, with or without a window manager. Whatever the condition,
-// the window lies wholly in the screen's work area, frame and title bar included, at its place
-// (moved up and left only as far as it must); every place and size is the design's grown by
-// dpi/96, or by the largest scale at which the window fits the screen; every text is drawn whole,
-// apart from the others and readable, the checked fuel box stands out from the unchecked ones, a
-// click on "Berechnen" calculates and the program ends with status 0.
+// Form1 as users see it on their desktops: under a GTK theme (the one that GTK_THEME names, set
+// for each test in CMakeLists.txt, or GTK's own where none is named), at a screen resolution (the
+// test's parameter) and on the screen of the display it runs on, with or without a window
+// manager; and under a theme that the desktop switches to while the window is open. Whatever the
+// condition, the window lies wholly in the screen's work area, frame and title bar included, at
+// its place (moved up and left only as far as it must); every place and size is the design's
+// grown by dpi/96, or by the largest scale at which the window fits the screen; every text is
+// drawn whole, apart from the others and readable, the checked fuel box stands out from the
+// unchecked ones, a click on "Berechnen" calculates and the program ends with status 0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "forms/form_design.hpp"
 #include "forms/screen_fit.hpp"
 #include "forms/window_fit.hpp"
-#include "forms/form_design.hpp"
 #include "forms/window_manager.hpp"
 #include "tests/gui/support/contrast.hpp"
 #include "tests/gui/support/error_dialog_watch.hpp"
@@ -42,7 +46,8 @@ constexpr int kTopOnScreen = 143;
 constexpr double kLeastContrast = 4.5;  // WCAG 2, level AA
 // What tells a state of a control apart, such as checked from unchecked (WCAG 2.1, 1.4.11).
 constexpr double kLeastStateContrast = 3.0;
-const GdkColor kSkyBlue{0, 166 * 257, 202 * 257, 240 * 257};
+// GTK's own theme, which GTK falls back to where a theme is not installed.
+constexpr const char* kDefaultTheme = "Adwaita";
 
 using guitest::allocationOf;
 using guitest::contains;
@@ -131,12 +136,36 @@ GdkRectangle indicatorArea(GtkWidget* checkBox) {
     return {box.x, box.y, caption.x - box.x, box.height};
 }
 
+// Waits until the toplevel has been drawn afresh, whole: the toolkit draws in its frame clock's
+// paint phase, which may come a frame after the main loop has nothing else to do.
+void drawnAfresh(GtkWidget* toplevel) {
+    GdkFrameClock* clock = gtk_widget_get_frame_clock(toplevel);
+    bool painted = false;
+    const gulong handler = g_signal_connect_swapped(
+        clock, "after-paint", G_CALLBACK(+[](bool* done) { *done = true; }), &painted);
+    gtk_widget_queue_draw(toplevel);
+    EXPECT_TRUE(guitest::waitUntil([&painted] { return painted; })) << "not drawn";
+    g_signal_handler_disconnect(clock, handler);
+    gdk_display_sync(gtk_widget_get_display(toplevel));
+}
+
+// What the user sees of the toplevel, drawn afresh.
+GdkPixbuf* screenshotOf(GtkWidget* toplevel) {
+    drawnAfresh(toplevel);
+    return guitest::screenshotOf(toplevel);
+}
+
+// A theme may ease a control from one look to the next (a colour, a size) over a fraction of a
+// second; what counts is the look it settles at, which it then takes at once.
+void withoutAnimations() {
+    g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
+}
+
 // How far a checked check box stands out from an unchecked one under the theme, as the theme
-// draws a plain check button on the form's sky blue.
+// draws a plain check button in a window of its own, on the background it draws its marks for.
 double themesOwnStateContrast() {
     GtkWidget* window = gtk_offscreen_window_new();
-    gtk_widget_modify_bg(window, GTK_STATE_NORMAL, &kSkyBlue);
-    GtkWidget* column = gtk_vbox_new(FALSE, 0);
+    GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     GtkWidget* checked = gtk_check_button_new_with_label("Heizoel EL");
     GtkWidget* unchecked = gtk_check_button_new_with_label("Erdgas");
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(checked), TRUE);
@@ -144,8 +173,7 @@ double themesOwnStateContrast() {
     gtk_box_pack_start(GTK_BOX(column), unchecked, FALSE, FALSE, 0);
     gtk_container_add(GTK_CONTAINER(window), column);
     gtk_widget_show_all(window);
-    gdk_window_process_all_updates();
-    guitest::processEvents();
+    drawnAfresh(window);
     GdkPixbuf* drawn = gtk_offscreen_window_get_pixbuf(GTK_OFFSCREEN_WINDOW(window));
     const double contrast =
         guitest::differenceContrast(drawn, indicatorArea(checked), drawn, indicatorArea(unchecked));
@@ -162,6 +190,12 @@ void collectLabels(GtkWidget* widget, gpointer labels) {
     }
 }
 
+// The pointer out of the way: over a control it would draw that control highlighted.
+void movePointerAway(GdkScreen* screen) {
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_screen_get_display(screen));
+    gdk_device_warp(gdk_seat_get_pointer(seat), screen, 0, 0);
+}
+
 // The room the display gives the window: the work area of the monitor at the window's place (the
 // window manager's _NET_WORKAREA within it, where one is set) and the frame that the window
 // manager has put around the window; no frame without a window manager.
@@ -174,10 +208,9 @@ struct Room {
 
 Room roomOf(GtkWidget* window) {
     Room room{};
-    GdkScreen* screen = gtk_widget_get_screen(window);
-    gdk_screen_get_monitor_geometry(
-        screen, gdk_screen_get_monitor_at_point(screen, kLeftOnScreen, kTopOnScreen),
-        &room.workArea);
+    GdkDisplay* display = gtk_widget_get_display(window);
+    gdk_monitor_get_geometry(gdk_display_get_monitor_at_point(display, kLeftOnScreen, kTopOnScreen),
+                             &room.workArea);
     const std::vector<long> workArea = guitest::rootLongsProperty("_NET_WORKAREA");
     if (workArea.size() >= 4) {
         const GdkRectangle managedArea{static_cast<int>(workArea[0]), static_cast<int>(workArea[1]),
@@ -195,29 +228,89 @@ Room roomOf(GtkWidget* window) {
     return room;
 }
 
-class WindowUnder : public ::testing::TestWithParam<int> {
-public:
-    // Runs inside the program's own event loop, once it has shown the window.
-    void checkTheWindowThenQuit() {
-        checkTheWindow();
-        GtkWidget* window = guitest::findToplevel("Form1");
-        GtkWidget* quit = window == nullptr ? nullptr : guitest::findWidget(window, "Button2");
-        if (quit != nullptr) {
-            gtk_button_clicked(GTK_BUTTON(quit));  // "Beenden"
-        } else {
-            gtk_main_quit();
-        }
-    }
+// A theme as GTK names it: "NAME" or "NAME:VARIANT" (GTK_THEME's form, "Adwaita:dark").
+struct ThemeName {
+    std::string name;
+    std::string variant;
+};
 
-protected:
-    int dpi() const { return GetParam(); }
-    double resolutionScale() const { return dpi() / 96.0; }
+ThemeName themeNamed(const std::string& written) {
+    const std::size_t colon = written.rfind(':');
+    if (colon == std::string::npos) {
+        return {written, {}};
+    }
+    return {written.substr(0, colon), written.substr(colon + 1)};
+}
+
+std::string cssOf(GtkCssProvider* provider) {
+    gchar* text = gtk_css_provider_to_string(provider);
+    std::string css(text);
+    g_free(text);
+    return css;
+}
+
+// Whether GTK has the theme. GTK looks for a theme among its own (Adwaita, HighContrast,
+// HighContrastInverse), then as themes/NAME/gtk-3.0/gtk.css in the user's data directory
+// (XDG_DATA_HOME), in ~/.themes, in the system's data directories (XDG_DATA_DIRS) and under its
+// own prefix (GTK_DATA_PREFIX); where it finds none it takes its own default theme in its place,
+// without a word. So a theme is there exactly when what GTK loads for it is not that default.
+bool themeIsInstalled(const ThemeName& theme) {
+    if (theme.name == kDefaultTheme) {
+        return true;
+    }
+    GtkCssProvider* loaded = gtk_css_provider_get_named(
+        theme.name.c_str(), theme.variant.empty() ? nullptr : theme.variant.c_str());
+    return cssOf(loaded) != cssOf(gtk_css_provider_get_named(kDefaultTheme, nullptr));
+}
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+// The theme a test runs under, as CMakeLists.txt sets it: GTK_THEME names it (nothing for GTK's
+// own default); KELMORA_TEST_THEME_PACKAGE names the package that installs it, where the test is
+// skipped naming it; KELMORA_TEST_THEME_MISSING is set where no one installs it. Any other theme
+// (GTK's own, the tests' own) must be there. Gives why the test cannot run, if it cannot.
+std::optional<std::string> whyNotUnderTheTheme() {
+    const std::string theme = environment("GTK_THEME");
+    if (theme.empty()) {
+        return std::nullopt;
+    }
+    const bool installed = themeIsInstalled(themeNamed(theme));
+    const std::string package = environment("KELMORA_TEST_THEME_PACKAGE");
+    if (!environment("KELMORA_TEST_THEME_MISSING").empty()) {
+        EXPECT_FALSE(installed) << "the theme " << theme
+                                << " is installed: the test needs one that is not";
+    } else if (!installed && !package.empty()) {
+        return "the theme " + theme + " is not installed: install " + package;
+    } else {
+        EXPECT_TRUE(installed) << "GTK does not find the theme " << theme;
+    }
+    return std::nullopt;
+}
+
+// The checks of the window under a condition, at a resolution of `dpi`.
+class WindowChecks {
+public:
+    explicit WindowChecks(int dpi) : dpi_(dpi) {}
+
+    // The window's layout settles once the window manager has framed it: until then the form can
+    // only estimate the frame.
+    bool laidOutAsExpected(GtkWidget* window);
+    // Waits until the window is on the screen, laid out at its scale in its place.
+    void waitForTheWindow(GtkWidget* window);
+    // Everything: place, size and scale, a calculation, fonts, texts, check boxes, error dialog.
+    void checkTheWindow(GtkWidget* window);
+
+    bool checked() const { return checked_; }
+
+private:
+    double resolutionScale() const { return dpi_ / 96.0; }
     int scaled(int designPixels) const {
         return static_cast<int>(std::lround(designPixels * fit_.scale));
     }
 
-    void checkTheWindow();
-    bool laidOutAsExpected(GtkWidget* window);
     void checkTheWindowOnTheScreen(GtkWidget* window);
     void checkPlacesAndSizes(GtkWidget* window);
     void checkFontSizes(GtkWidget* window);
@@ -225,6 +318,7 @@ protected:
     void checkCheckedBoxStandsOut(GtkWidget* window);
     void checkErrorDialog(GtkWidget* window);
 
+    int dpi_;
     Lowest onTheForm_;
     Lowest onThemeFaces_;
     Lowest inTheDialog_;
@@ -237,9 +331,7 @@ protected:
     bool checked_ = false;
 };
 
-// The window's layout settles once the window manager has framed it: until then the form can only
-// estimate the frame.
-bool WindowUnder::laidOutAsExpected(GtkWidget* window) {
+bool WindowChecks::laidOutAsExpected(GtkWidget* window) {
     room_ = roomOf(window);
     if (room_.managed && !room_.frameKnown) {
         return false;
@@ -253,10 +345,20 @@ bool WindowUnder::laidOutAsExpected(GtkWidget* window) {
            size.width == scaled(kClientWidth) && size.height == scaled(kClientHeight);
 }
 
+void WindowChecks::waitForTheWindow(GtkWidget* window) {
+    ASSERT_TRUE(guitest::waitUntil([window] { return guitest::isViewable(window); }));
+    ASSERT_TRUE(guitest::waitUntil([window] { return guitest::isUncoveredOnScreen(window); }))
+        << "the window is not wholly on the screen";
+    ASSERT_TRUE(guitest::waitUntil([this, window] { return laidOutAsExpected(window); }))
+        << "the window is not at " << fit_.left << "," << fit_.top << " with a "
+        << scaled(kClientWidth) << "x" << scaled(kClientHeight) << " client"
+        << (room_.managed && !room_.frameKnown ? " (the window manager did not frame it)" : "");
+}
+
 // The whole window in the work area, title bar included. Where it fits there at the resolution's
 // scale, it is at that scale and at its place; otherwise it is smaller and takes the whole width
 // or the whole height of the work area.
-void WindowUnder::checkTheWindowOnTheScreen(GtkWidget* window) {
+void WindowChecks::checkTheWindowOnTheScreen(GtkWidget* window) {
     const forms::FrameExtents& extents = room_.frame;
     GdkRectangle frame{};
     gdk_window_get_origin(gtk_widget_get_window(window), &frame.x, &frame.y);
@@ -299,16 +401,16 @@ void WindowUnder::checkTheWindowOnTheScreen(GtkWidget* window) {
     const std::string said = std::string(fitsInPlace   ? "fits at 150,143"
                                          : fitsAtScale ? "fits, moved up and left"
                                                        : "does not fit") +
-                             " at " + std::to_string(dpi()) + " dpi; scale " + scale + ", client " +
+                             " at " + std::to_string(dpi_) + " dpi; scale " + scale + ", client " +
                              std::to_string(client.width) + "x" + std::to_string(client.height) +
                              ", frame at " + std::to_string(frame.x) + "," +
                              std::to_string(frame.y) + " in a work area of " +
                              describe(room_.workArea);
     std::printf("window: %s\n", said.c_str());
-    RecordProperty("window", said);
+    ::testing::Test::RecordProperty("window", said);
 }
 
-void WindowUnder::checkPlacesAndSizes(GtkWidget* window) {
+void WindowChecks::checkPlacesAndSizes(GtkWidget* window) {
     GdkRectangle frame{};
     gdk_window_get_origin(gtk_widget_get_window(window), &frame.x, &frame.y);
     EXPECT_EQ(frame.x - room_.frame.left, fit_.left);
@@ -324,8 +426,9 @@ void WindowUnder::checkPlacesAndSizes(GtkWidget* window) {
         EXPECT_EQ(place.x, scaled(control.left));
         EXPECT_EQ(place.y, scaled(control.top));
         EXPECT_TRUE(contains(client, place)) << describe(place);
+        // What the control asks of its container at the least, which a GtkFixed gives it.
         GtkRequisition needs{};
-        gtk_widget_get_child_requisition(widget, &needs);
+        gtk_widget_get_preferred_size(widget, &needs, nullptr);
         switch (control.kind) {
             case Kind::TextLabel:
                 EXPECT_EQ(place.width, needs.width) << "sized to its text";
@@ -352,7 +455,11 @@ void WindowUnder::checkPlacesAndSizes(GtkWidget* window) {
     }
 }
 
-void WindowUnder::checkFontSizes(GtkWidget* window) {
+// A style gives a font in points at the desktop's resolution, whatever its size was written in,
+// and the font's size in pixels as the CSS property font-size. A size in pixels is scaled to a
+// whole pixel; a size in points follows the resolution by itself and is made smaller only where
+// the window is.
+void WindowChecks::checkFontSizes(GtkWidget* window) {
     struct FontSize {
         const char* control;
         int size;
@@ -364,32 +471,34 @@ void WindowUnder::checkFontSizes(GtkWidget* window) {
           FontSize{"Button1", 16, true}, FontSize{"Label5", 24, true}, FontSize{"Label8", 24, true},
           FontSize{"Label10", 20, false}}) {
         SCOPED_TRACE(font.control);
-        const PangoFontDescription* description =
-            gtk_widget_get_style(guitest::textWidgetOf(guitest::findWidget(window, font.control)))
-                ->font_desc;
-        EXPECT_EQ(pango_font_description_get_size_is_absolute(description) != FALSE, font.inPixels);
-        // Points follow the resolution by themselves, and are made smaller where the window is;
-        // pixels are scaled.
-        const double pointScale = fit_.scale / resolutionScale();
-        EXPECT_EQ(pango_font_description_get_size(description),
-                  font.inPixels
-                      ? scaled(font.size) * PANGO_SCALE
-                      : static_cast<int>(std::lround(font.size * PANGO_SCALE * pointScale)));
+        GtkStyleContext* style = gtk_widget_get_style_context(
+            guitest::textWidgetOf(guitest::findWidget(window, font.control)));
+        double pixels = 0.0;
+        PangoFontDescription* description = nullptr;
+        gtk_style_context_get(style, gtk_style_context_get_state(style), "font-size", &pixels,
+                              GTK_STYLE_PROPERTY_FONT, &description, nullptr);
+        if (font.inPixels) {
+            EXPECT_EQ(pixels, static_cast<double>(scaled(font.size)));
+        } else {
+            const double pointScale = fit_.scale / resolutionScale();
+            EXPECT_EQ(pango_font_description_get_size(description),
+                      static_cast<int>(std::lround(font.size * PANGO_SCALE * pointScale)));
+        }
+        pango_font_description_free(description);
     }
 }
 
-void WindowUnder::checkTexts(GtkWidget* window) {
+void WindowChecks::checkTexts(GtkWidget* window) {
     const std::vector<DrawnText> texts = drawnTexts(window);
     ASSERT_EQ(texts.size(), form1Design().size() - 8U)
         << "all but CO and CO2 and the three result rows not calculated show a text";
     const GdkRectangle client = allocationOf(gtk_bin_get_child(GTK_BIN(window)));
-    GdkPixbuf* screenshot = guitest::screenshotOf(window);
+    GdkPixbuf* screenshot = screenshotOf(window);
     ASSERT_NE(screenshot, nullptr);
 
     for (const DrawnText& text : texts) {
         SCOPED_TRACE(text.control);
-        // Wholly inside the widget that draws it (which clips to its allocation), its control
-        // and the window.
+        // Wholly inside the widget that draws it, its control and the window.
         const GdkRectangle drawnIn = allocationOf(text.widget);
         EXPECT_TRUE(contains(drawnIn, text.box))
             << describe(text.box) << " outside " << describe(drawnIn);
@@ -412,8 +521,8 @@ void WindowUnder::checkTexts(GtkWidget* window) {
 
 // Which fuel is checked must be plain to see: the checked box against an unchecked one, where
 // the theme draws their indicators, stands out as much as a state must, or at least as much as
-// under the theme a plain check button's does on the same sky blue.
-void WindowUnder::checkCheckedBoxStandsOut(GtkWidget* window) {
+// the theme makes a plain check button's stand out in its own windows.
+void WindowChecks::checkCheckedBoxStandsOut(GtkWidget* window) {
     GtkWidget* checked = guitest::findWidget(window, "CheckBox1");
     GtkWidget* unchecked = guitest::findWidget(window, "CheckBox2");
     ASSERT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(checked)));
@@ -423,7 +532,7 @@ void WindowUnder::checkCheckedBoxStandsOut(GtkWidget* window) {
     // Drawn alike but for their state.
     ASSERT_EQ(checkedArea.width, uncheckedArea.width);
     ASSERT_EQ(checkedArea.height, uncheckedArea.height);
-    GdkPixbuf* screenshot = guitest::screenshotOf(window);
+    GdkPixbuf* screenshot = screenshotOf(window);
     ASSERT_NE(screenshot, nullptr);
     const double contrast =
         guitest::differenceContrast(screenshot, checkedArea, screenshot, uncheckedArea);
@@ -437,13 +546,12 @@ void WindowUnder::checkCheckedBoxStandsOut(GtkWidget* window) {
 
 // The error dialog is the toolkit's own, themed through and through; its texts must be readable
 // all the same.
-void WindowUnder::checkErrorDialog(GtkWidget* window) {
+void WindowChecks::checkErrorDialog(GtkWidget* window) {
     auto readTexts = [this](GtkWidget* dialog) {
-        gdk_window_process_all_updates();
-        guitest::processEvents();
+        guitest::drawPending();
         std::vector<GtkWidget*> labels;
         collectLabels(dialog, &labels);
-        GdkPixbuf* screenshot = guitest::screenshotOf(dialog);
+        GdkPixbuf* screenshot = screenshotOf(dialog);
         for (GtkWidget* label : labels) {
             // A label may sit in a window of its own (a scrolled viewport): all in the dialog's
             // coordinates.
@@ -475,17 +583,13 @@ void WindowUnder::checkErrorDialog(GtkWidget* window) {
     EXPECT_TRUE(dialog.shown) << "no error dialog for \"abc\"";
 }
 
-void WindowUnder::checkTheWindow() {
+void WindowChecks::checkTheWindow(GtkWidget* window) {
     checked_ = true;
-    GtkWidget* window = guitest::findToplevel("Form1");
     ASSERT_NE(window, nullptr) << "the window did not open";
-    ASSERT_TRUE(guitest::waitUntil([window] { return guitest::isViewable(window); }));
-    ASSERT_TRUE(guitest::waitUntil([window] { return guitest::isUncoveredOnScreen(window); }))
-        << "the window is not wholly on the screen";
-    ASSERT_TRUE(guitest::waitUntil([this, window] { return laidOutAsExpected(window); }))
-        << "the window is not at " << fit_.left << "," << fit_.top << " with a "
-        << scaled(kClientWidth) << "x" << scaled(kClientHeight) << " client"
-        << (room_.managed && !room_.frameKnown ? " (the window manager did not frame it)" : "");
+    waitForTheWindow(window);
+    if (::testing::Test::HasFatalFailure()) {
+        return;
+    }
     checkTheWindowOnTheScreen(window);
 
     auto entry = [window](const char* name) {
@@ -503,9 +607,8 @@ void WindowUnder::checkTheWindow() {
     guitest::waitUntil([&label] { return !label("Label13").empty(); });
     EXPECT_EQ(label("Label13"), "7.18%");
     EXPECT_EQ(label("Label16"), "92.82%");
-    gdk_display_warp_pointer(gdk_display_get_default(), gtk_widget_get_screen(window), 0, 0);
-    gdk_window_process_all_updates();
-    guitest::processEvents();
+    movePointerAway(gtk_widget_get_screen(window));
+    guitest::drawPending();
 
     checkPlacesAndSizes(window);
     checkFontSizes(window);
@@ -516,27 +619,156 @@ void WindowUnder::checkTheWindow() {
                                onThemeFaces_.said() + ", in the error dialog " +
                                inTheDialog_.said();
     std::printf("lowest contrast: %s\n", lowest.c_str());
-    RecordProperty("lowest_contrast", lowest);
+    ::testing::Test::RecordProperty("lowest_contrast", lowest);
     std::printf("checked box against unchecked: %s\n", checkedBox_.c_str());
-    RecordProperty("checked_box_contrast", checkedBox_);
+    ::testing::Test::RecordProperty("checked_box_contrast", checkedBox_);
 }
 
-gboolean checkThenQuit(gpointer test) {
-    auto* self = static_cast<WindowUnder*>(test);
-    self->checkTheWindowThenQuit();
-    return FALSE;
+// Ends the program as a user does, with "Beenden", once the checks are done; without the button,
+// ends the event loop.
+void quitForm1() {
+    GtkWidget* window = guitest::findToplevel("Form1");
+    GtkWidget* quit = window == nullptr ? nullptr : guitest::findWidget(window, "Button2");
+    if (quit != nullptr) {
+        gtk_button_clicked(GTK_BUTTON(quit));
+    } else {
+        gtk_main_quit();
+    }
 }
+
+class WindowUnder : public ::testing::TestWithParam<int> {};
 
 TEST_P(WindowUnder, OpensAtScaleWithEveryTextWholeApartAndReadableAndCalculates) {
-    const auto app = guitest::makeApplication(dpi());
-    // Out of the way: a pointer over a control would draw it highlighted.
-    gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), 0, 0);
-    g_idle_add(checkThenQuit, this);
+    const auto app = guitest::makeApplication(GetParam());
+    withoutAnimations();
+    if (const std::optional<std::string> why = whyNotUnderTheTheme()) {
+        GTEST_SKIP() << *why;
+    }
+    movePointerAway(gdk_screen_get_default());
+    WindowChecks checks(GetParam());
+    g_idle_add(
+        [](gpointer data) {
+            static_cast<WindowChecks*>(data)->checkTheWindow(guitest::findToplevel("Form1"));
+            quitForm1();
+            return G_SOURCE_REMOVE;
+        },
+        &checks);
     EXPECT_EQ(guitest::runForm1(*app, stderr), 0);
-    EXPECT_TRUE(checked_) << "the event loop never ran";
+    EXPECT_TRUE(checks.checked()) << "the event loop never ran";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, WindowUnder, ::testing::Values(96, 120, 144, 192),
                          [](const auto& info) { return std::to_string(info.param) + "dpi"; });
+
+// A theme that the desktop switches to while the window is open, as XSETTINGS' Net/ThemeName
+// sets GtkSettings' gtk-theme-name, from GTK's own; the package that installs it (none: the
+// tests' own, or GTK's), or that no one does.
+struct ThemeSwitch {
+    const char* theme;
+    const char* package;
+    bool missing;
+    int dpi;
+};
+
+// Names the case in the tests' names, the same at every run.
+void PrintTo(const ThemeSwitch& to, std::ostream* out) {
+    *out << to.theme << " at " << to.dpi << " dpi";
+}
+
+class WindowUnderSwitchedTheme : public ::testing::TestWithParam<ThemeSwitch> {
+public:
+    // Runs inside the program's own event loop, once it has shown the window.
+    void switchThemeThenCheck();
+
+protected:
+    std::optional<WindowChecks> checks_;
+    bool switched_ = false;
+};
+
+// A face that the theme paints: what shows that a theme has changed.
+GdkPixbuf* buttonFaceOf(GtkWidget* window) {
+    GdkPixbuf* screenshot = screenshotOf(window);
+    const GdkRectangle face = allocationOf(guitest::findWidget(window, "Button2"));
+    GdkPixbuf* copy = gdk_pixbuf_new_subpixbuf(screenshot, face.x, face.y, face.width, face.height);
+    GdkPixbuf* owned = gdk_pixbuf_copy(copy);
+    g_object_unref(copy);
+    g_object_unref(screenshot);
+    return owned;
+}
+
+void WindowUnderSwitchedTheme::switchThemeThenCheck() {
+    const ThemeSwitch& to = GetParam();
+    GtkWidget* window = guitest::findToplevel("Form1");
+    ASSERT_NE(window, nullptr) << "the window did not open";
+    checks_->waitForTheWindow(window);
+    if (HasFatalFailure()) {
+        return;
+    }
+    GdkPixbuf* before = buttonFaceOf(window);
+    g_object_set(gtk_settings_get_default(), "gtk-theme-name", to.theme, nullptr);
+    switched_ = true;
+    drawnAfresh(window);
+    GdkPixbuf* after = buttonFaceOf(window);
+    const GdkRectangle beforeArea{0, 0, gdk_pixbuf_get_width(before),
+                                  gdk_pixbuf_get_height(before)};
+    const GdkRectangle afterArea{0, 0, gdk_pixbuf_get_width(after), gdk_pixbuf_get_height(after)};
+    const bool redrawn = beforeArea.width != afterArea.width ||
+                         beforeArea.height != afterArea.height ||
+                         guitest::differenceContrast(before, beforeArea, after, afterArea) > 1.0;
+    g_object_unref(before);
+    g_object_unref(after);
+    if (to.missing) {
+        // GTK keeps to its own theme in the place of one that is not there.
+        EXPECT_FALSE(redrawn) << "\"Beenden\" looks otherwise under the missing " << to.theme;
+    } else {
+        EXPECT_TRUE(redrawn) << "\"Beenden\" looks as before the switch to " << to.theme;
+    }
+    checks_->checkTheWindow(window);
+}
+
+TEST_P(WindowUnderSwitchedTheme, FollowsWithEveryTextWholeApartAndReadableAndCalculates) {
+    const ThemeSwitch& to = GetParam();
+    ASSERT_TRUE(environment("GTK_THEME").empty())
+        << "GTK_THEME outranks the desktop's theme: the test needs it unset";
+    const auto app = guitest::makeApplication(to.dpi);
+    withoutAnimations();
+    GtkSettings* settings = gtk_settings_get_default();
+    g_object_set(settings, "gtk-theme-name", kDefaultTheme, nullptr);
+    const bool installed = themeIsInstalled(themeNamed(to.theme));
+    if (to.missing) {
+        ASSERT_FALSE(installed) << "the theme " << to.theme
+                                << " is installed: the test needs one that is not";
+    } else if (!installed && to.package != nullptr) {
+        GTEST_SKIP() << "the theme " << to.theme << " is not installed: install " << to.package;
+    } else {
+        ASSERT_TRUE(installed) << "GTK does not find the theme " << to.theme;
+    }
+    movePointerAway(gdk_screen_get_default());
+    checks_.emplace(to.dpi);
+    g_idle_add(
+        [](gpointer test) {
+            static_cast<WindowUnderSwitchedTheme*>(test)->switchThemeThenCheck();
+            quitForm1();
+            return G_SOURCE_REMOVE;
+        },
+        this);
+    EXPECT_EQ(guitest::runForm1(*app, stderr), 0);
+    EXPECT_TRUE(switched_) << "the theme was never switched";
+    g_object_set(settings, "gtk-theme-name", kDefaultTheme, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switch, WindowUnderSwitchedTheme,
+    ::testing::Values(ThemeSwitch{"Adwaita-dark", "gnome-themes-extra", false, 96},
+                      ThemeSwitch{"HighContrastInverse", nullptr, false, 96},
+                      ThemeSwitch{"EveryWidgetDark", nullptr, false, 96},
+                      ThemeSwitch{"NoSuchTheme", nullptr, true, 96},
+                      ThemeSwitch{"Materia-dark", "materia-gtk-theme", false, 144},
+                      ThemeSwitch{"HighContrastInverse", nullptr, false, 144}),
+    [](const auto& info) {
+        std::string name = info.param.theme;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name + "_" + std::to_string(info.param.dpi) + "dpi";
+    });
 
 }  // namespace
