@@ -8,7 +8,8 @@
 
 namespace forms {
 
-// Collects the warnings GTK and GObject log while it lives. GtkBuilder only warns about some
+// Collects the warnings GTK and GObject log while it lives, whether logged the old way or
+// structured. GtkBuilder only warns about some
 // faults of a description, such as an unknown property; collected, they can stop the start.
 class BuilderLog {
 public:
@@ -21,6 +22,7 @@ public:
 
 private:
     std::vector<std::string> warnings_;
+    std::vector<std::string>* previous_ = nullptr;  // an outer log's, collecting again after this
     guint gtkHandler_ = 0;
     guint gobjectHandler_ = 0;
 };

@@ -17,31 +17,36 @@ constexpr gint kAbortResponse = 1;
 // message dialog's width grows with its font.
 constexpr gint kTextWidth = 440;
 constexpr gint kSpacing = 12;
+constexpr const char* kErrorIcon = "dialog-error";
 // Pango's word wrapping takes quadratic time over one long word (seconds for a pasted entry of
 // 60,000 letters); a text this long wraps at any character instead.
 constexpr std::size_t kWordWrapLimit = 10000;
 
+// A line up or down at once: the toolkit's own scrolling glides there over several frames.
 gboolean scrollByArrowKey(GtkWidget* scrolled, GdkEventKey* key, gpointer /*unused*/) {
-    GtkScrollType step = GTK_SCROLL_NONE;
+    double lines = 0;
     switch (key->keyval) {
         case GDK_KEY_Up:
         case GDK_KEY_KP_Up:
-            step = GTK_SCROLL_STEP_UP;
+            lines = -1;
             break;
         case GDK_KEY_Down:
         case GDK_KEY_KP_Down:
-            step = GTK_SCROLL_STEP_DOWN;
+            lines = 1;
             break;
         default:
             return FALSE;
     }
-    gboolean scrolledIt = FALSE;
-    g_signal_emit_by_name(scrolled, "scroll-child", step, FALSE, &scrolledIt);
+    GtkAdjustment* text = gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(scrolled));
+    const double last = gtk_adjustment_get_upper(text) - gtk_adjustment_get_page_size(text);
+    const double value =
+        gtk_adjustment_get_value(text) + lines * gtk_adjustment_get_step_increment(text);
+    gtk_adjustment_set_value(text, std::clamp(value, gtk_adjustment_get_lower(text), last));
     return TRUE;
 }
 
-// The scrolled window draws no focus of its own; the ring goes into its border, which the
-// text's viewport leaves uncovered.
+// The scrolled text draws no focus of its own: its ring is drawn over it, where the theme draws a
+// focus ring for a box of that size.
 gboolean drawFocusRing(GtkWidget* scrolled, cairo_t* cairo, gpointer /*unused*/) {
     if (gtk_widget_has_visible_focus(scrolled) != FALSE) {
         gtk_render_focus(gtk_widget_get_style_context(scrolled), cairo, 0, 0,
@@ -51,21 +56,9 @@ gboolean drawFocusRing(GtkWidget* scrolled, cairo_t* cairo, gpointer /*unused*/)
     return FALSE;
 }
 
-// Only a text that scrolls has a focus ring, and room for it: as wide as the theme draws it.
-void leaveRoomForFocusRing(GtkWidget* scrolled, gpointer /*unused*/) {
-    gint ringWidth = 0;
-    if (gtk_widget_get_can_focus(scrolled) != FALSE) {
-        GtkStyleContext* style = gtk_widget_get_style_context(scrolled);
-        gtk_style_context_get(style, gtk_style_context_get_state(style), "outline-width",
-                              &ringWidth, nullptr);
-    }
-    gtk_container_set_border_width(GTK_CONTAINER(scrolled), static_cast<guint>(ringWidth));
-}
-
 // Only a text that scrolls is a Tab stop: there the arrow keys scroll it, and the focus shows.
 void setFocusable(GtkWidget* scrolled, bool focusable) {
     gtk_widget_set_can_focus(scrolled, focusable ? TRUE : FALSE);
-    leaveRoomForFocusRing(scrolled, nullptr);
 }
 
 // The monitor the dialog stands on, or is to open on: its parent's, else the primary one.
@@ -110,6 +103,10 @@ GtkWidget* scrolledText(const std::string& text) {
     gtk_widget_set_name(label, "ErrorText");
     gtk_label_set_text(GTK_LABEL(label), text.c_str());
     gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
+    // It wraps at the width it is given, however wide the dialog grows for its buttons, and
+    // where the scroll bar is not needed, its room stays empty.
+    gtk_label_set_max_width_chars(GTK_LABEL(label), 1);
+    gtk_widget_set_halign(label, GTK_ALIGN_START);
     gtk_label_set_line_wrap_mode(
         GTK_LABEL(label), text.size() > kWordWrapLimit ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     gtk_label_set_xalign(GTK_LABEL(label), 0.0F);
@@ -119,12 +116,14 @@ GtkWidget* scrolledText(const std::string& text) {
     gtk_widget_set_name(scrolled, "ErrorTextScroll");
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER,
                                    GTK_POLICY_AUTOMATIC);
+    // A scroll bar that stays while there is more text: one that shows only while the text moves
+    // hides that there is more.
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(scrolled), FALSE);
     gtk_container_add(GTK_CONTAINER(scrolled), label);  // within a viewport of its own
     gtk_viewport_set_shadow_type(GTK_VIEWPORT(gtk_bin_get_child(GTK_BIN(scrolled))),
                                  GTK_SHADOW_NONE);
     g_signal_connect(scrolled, "key-press-event", G_CALLBACK(scrollByArrowKey), nullptr);
     g_signal_connect_after(scrolled, "draw", G_CALLBACK(drawFocusRing), nullptr);
-    g_signal_connect(scrolled, "style-updated", G_CALLBACK(leaveRoomForFocusRing), nullptr);
     return scrolled;
 }
 
@@ -179,14 +178,17 @@ DialogParts buildDialog(GtkWindow* parent, const std::string& title, const std::
 
     GtkWidget* row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, kSpacing);
     gtk_container_set_border_width(GTK_CONTAINER(row), kSpacing / 2);
-    GtkWidget* icon = gtk_image_new_from_icon_name("dialog-error", GTK_ICON_SIZE_DIALOG);
+    // A desktop whose icon theme lacks the icon (and the toolkit's stand-in for a missing one)
+    // gets none: the toolkit would stop the program rather than draw the error dialog.
+    GtkWidget* icon = gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), kErrorIcon) != FALSE
+                          ? gtk_image_new_from_icon_name(kErrorIcon, GTK_ICON_SIZE_DIALOG)
+                          : gtk_image_new();
     gtk_widget_set_valign(icon, GTK_ALIGN_START);
     // A screen reader names the icon by what it says, as the toolkit's stock icons were named.
     atk_object_set_name(gtk_widget_get_accessible(icon), "Error");
     gtk_box_pack_start(GTK_BOX(row), icon, FALSE, FALSE, 0);
     GtkWidget* scrolled = scrolledText(text);
-    gtk_box_pack_start(GTK_BOX(row), scrolled, TRUE, TRUE, 0);
-    layOutText(dialog, scrolled);
+    gtk_box_pack_start(GTK_BOX(row), scrolled, FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(gtk_dialog_get_content_area(GTK_DIALOG(dialog))), row, TRUE, TRUE,
                        0);
 
@@ -197,6 +199,7 @@ DialogParts buildDialog(GtkWindow* parent, const std::string& title, const std::
     gtk_dialog_add_action_widget(GTK_DIALOG(dialog), ok, GTK_RESPONSE_OK);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
     gtk_widget_show_all(row);
+    layOutText(dialog, scrolled);  // shown in the dialog, whose style gives the text its font
     gtk_widget_show(abort);
     gtk_widget_show(ok);
     gtk_widget_grab_focus(ok);  // Enter means OK, not the first button

@@ -160,8 +160,8 @@ std::string cssFont(const PangoFontDescription* font) {
             "; ";
     }
     if ((set & PANGO_FONT_MASK_STYLE) != 0) {
-        css += std::string("font-style: ") + cssStyle(pango_font_description_get_style(font)) +
-               "; ";
+        css +=
+            std::string("font-style: ") + cssStyle(pango_font_description_get_style(font)) + "; ";
     }
     if ((set & PANGO_FONT_MASK_STRETCH) != 0) {
         css += std::string("font-stretch: ") +
@@ -169,9 +169,8 @@ std::string cssFont(const PangoFontDescription* font) {
     }
     if ((set & PANGO_FONT_MASK_VARIANT) != 0) {
         css += std::string("font-variant: ") +
-               (pango_font_description_get_variant(font) == PANGO_VARIANT_SMALL_CAPS
-                    ? "small-caps"
-                    : "normal") +
+               (pango_font_description_get_variant(font) == PANGO_VARIANT_SMALL_CAPS ? "small-caps"
+                                                                                     : "normal") +
                "; ";
     }
     return css;

@@ -30,7 +30,8 @@ gboolean moveFocus(GtkWidget* container, GtkDirectionType direction, gpointer /*
     if (direction != GTK_DIR_TAB_FORWARD && direction != GTK_DIR_TAB_BACKWARD) {
         return FALSE;
     }
-    const auto* order = static_cast<const Order*>(g_object_get_data(G_OBJECT(container), kOrderKey));
+    const auto* order =
+        static_cast<const Order*>(g_object_get_data(G_OBJECT(container), kOrderKey));
     if (order == nullptr || order->empty()) {
         return FALSE;
     }

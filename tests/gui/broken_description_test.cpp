@@ -75,7 +75,8 @@ TEST(BrokenDescription, EachFaultStopsTheStartWithItsReason) {
         {"create handler unknown", "handler=\"Form1Create\"", "handler=\"FormCreate\"",
          "no handler named \"FormCreate\" for \"create\" of Form1"},
         {"unknown signal", "name=\"toggled\" handler=\"CheckBox2Change\"",
-         "name=\"toggeled\" handler=\"CheckBox2Change\"", "CheckBox2 has no signal \"toggeled\""},
+         "name=\"toggeled\" handler=\"CheckBox2Change\"",
+         "Invalid signal 'toggeled' for type 'GtkCheckButton'"},
         {"point size not a number", "-*-*-200-*-", "-*-*-2oo-*-",
          "point size \"2oo\" is not a size"},
         {"unknown weight", "-arial-medium-r-normal-*-*-200", "-arial-mediun-r-normal-*-*-200",
@@ -109,12 +110,11 @@ TEST(BrokenDescription, EachFaultStopsTheStartWithItsReason) {
         {"unknown class", "class=\"GtkEntry\"", "class=\"GtkEdit\"", "GtkEdit"},
         {"unknown property", "<property name=\"width-request\">144</property>",
          "<property name=\"widht-request\">144</property>",
-         "form description: Unknown property: GtkCheckButton.widht-request"},
-        {"property value", "<property name=\"resizable\">False</property>",
-         "<property name=\"resizable\">Maybe</property>", "form description: "},
+         "Invalid property: GtkCheckButton.widht-request"},
+        {"property value", "<property name=\"justify\">center</property>",
+         "<property name=\"justify\">middle</property>", "form description: "},
         {"no form window", "<object class=\"FormWindow\" id=\"Form1\">",
-         "<object class=\"GtkWindow\" id=\"Form1\">",
-         "form description: Unknown property: GtkWindow.left"},
+         "<object class=\"GtkWindow\" id=\"Form1\">", "Invalid property: GtkWindow.left"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.what);

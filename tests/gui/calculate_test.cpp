@@ -14,8 +14,8 @@
 #include "tests/gui/support/form1_design.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
 #include "tests/gui/support/or_empty.hpp"
-#include "tests/gui/support/x_input.hpp"
 #include "tests/gui/support/widgets.hpp"
+#include "tests/gui/support/x_input.hpp"
 #include "tests/gui/support/x_properties.hpp"
 #include "window/tform1.hpp"
 
@@ -139,7 +139,8 @@ TEST_F(Calculate, NumberPastedAfterATabOrLineBreakIsRead) {
     const struct {
         const char* edit;
         const char* pasted;
-    } cases[] = {{"Edit3", "\t5"}, {"Edit4", "\r\n180"}};
+        const char* held;  // what the entry holds: the toolkit's clipboard ends lines with \n
+    } cases[] = {{"Edit3", "\t5", "\t5"}, {"Edit4", "\r\n180", "\n180"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pasted);
         for (const char* label : {"Label13", "Label16"}) {
@@ -153,7 +154,7 @@ TEST_F(Calculate, NumberPastedAfterATabOrLineBreakIsRead) {
         guitest::focusWindow(form().window());
         guitest::click(control(c.edit));
         guitest::pressControlKey(XK_v);
-        ASSERT_TRUE(guitest::waitUntil([&] { return text(c.edit) == c.pasted; }))
+        ASSERT_TRUE(guitest::waitUntil([&] { return text(c.edit) == c.held; }))
             << "the entry holds \"" << text(c.edit) << "\"";
         guitest::click(control("Button1"));
         EXPECT_EQ(loss(1), "7.94%");

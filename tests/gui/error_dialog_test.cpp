@@ -35,10 +35,7 @@ using ::testing::Contains;
 using ::testing::ElementsAreArray;
 
 bool onScreen(const GdkRectangle& frame) {
-    GdkScreen* screen = gdk_screen_get_default();
-    return frame.x >= 0 && frame.y >= 0 && frame.width > 0 && frame.height > 0 &&
-           frame.x + frame.width <= gdk_screen_get_width(screen) &&
-           frame.y + frame.height <= gdk_screen_get_height(screen);
+    return frame.width > 0 && frame.height > 0 && guitest::contains(guitest::screenArea(), frame);
 }
 
 // The widget name of the dialog's focus widget.
@@ -47,19 +44,16 @@ std::string focused(GtkWidget* dialog) {
     return widget == nullptr ? "(none)" : gtk_widget_get_name(widget);
 }
 
-// The colours of the border the scrolled text leaves around its viewport, where a focus ring goes.
-std::vector<std::uint32_t> borderPixels(GtkWidget* scrolled) {
-    GtkAllocation frame{};
-    gtk_widget_get_allocation(scrolled, &frame);
-    const int border = static_cast<int>(gtk_container_get_border_width(GTK_CONTAINER(scrolled)));
-    GdkPixbuf* pixbuf = guitest::drawnPixels(gtk_widget_get_window(scrolled), frame);
+// The colours of the scrolled text as drawn, focus ring and all.
+std::vector<std::uint32_t> drawnText(GtkWidget* scrolled) {
+    GtkWidget* dialog = gtk_widget_get_toplevel(scrolled);
+    GdkRectangle frame = guitest::allocationOf(scrolled);
+    gtk_widget_translate_coordinates(scrolled, dialog, 0, 0, &frame.x, &frame.y);
+    GdkPixbuf* pixbuf = guitest::drawnPixels(gtk_widget_get_window(dialog), frame);
     std::vector<std::uint32_t> pixels;
     for (int y = 0; y < frame.height; ++y) {
         for (int x = 0; x < frame.width; ++x) {
-            if (x < border || y < border || x >= frame.width - border ||
-                y >= frame.height - border) {
-                pixels.push_back(guitest::rgbAt(pixbuf, x, y));
-            }
+            pixels.push_back(guitest::rgbAt(pixbuf, x, y));
         }
     }
     g_object_unref(pixbuf);
@@ -105,9 +99,8 @@ TEST_F(ErrorDialog, LooksAsTheGeneralErrorHandlingShowsIt) {
     EXPECT_EQ(dialog.text,
               "\"abc\" is an invalid float.\n\nPress OK to ignore and risk data corruption.\n"
               "Press Abort to kill the program.");
-    EXPECT_EQ(dialog.icon, GTK_STOCK_DIALOG_ERROR);
+    EXPECT_EQ(dialog.icon, "dialog-error");
     EXPECT_EQ(dialog.okText, "OK");
-    EXPECT_EQ(dialog.okIcon, GTK_STOCK_OK);
     EXPECT_TRUE(dialog.okIsDefault);
     EXPECT_TRUE(dialog.okHasFocus) << "Enter means OK";
     EXPECT_EQ(dialog.abortLabel, "Abort");
@@ -122,13 +115,13 @@ TEST_F(ErrorDialog, ButtonsReadOkAndAbortWhateverTheLocale) {
     if (const char* wanted = std::getenv("LC_ALL")) {
         ASSERT_EQ(locale, wanted) << "the locale is not available (LOCPATH)";
     }
-    GtkStockItem gtksOwn{};
-    ASSERT_TRUE(gtk_stock_lookup(GTK_STOCK_OK, &gtksOwn));
+    // The toolkit's own OK button reads as its translation of "_OK".
+    const char* gtksOwn = g_dgettext("gtk30", "_OK");
     const std::string language = locale.substr(0, locale.find('_'));
     if (language == "fr" || language == "tr" || language == "es") {
-        EXPECT_STRNE(gtksOwn.label, "_OK") << "GTK's translation for " << locale << " is not used";
+        EXPECT_STRNE(gtksOwn, "_OK") << "GTK's translation for " << locale << " is not used";
     }
-    RecordProperty("gtk_ok_label", gtksOwn.label);
+    RecordProperty("gtk_ok_label", gtksOwn);
 
     const SeenDialog dialog = calculateWith("abc", DialogAnswer::PressEnter);
     ASSERT_TRUE(dialog.shown);
@@ -146,11 +139,10 @@ TEST_F(ErrorDialog, IsModalCentredAndKeptAboveTheWindow) {
     EXPECT_EQ(dialog.transientFor, form().window());
     EXPECT_THAT(dialog.windowStates, Contains("_NET_WM_STATE_MODAL"));
     EXPECT_THAT(dialog.windowStates, Contains("_NET_WM_STATE_ABOVE"));
-    GdkScreen* screen = gdk_screen_get_default();
+    const GdkRectangle screen = guitest::screenArea();
     // Centred: the margins left and right, top and bottom differ by a pixel at most.
-    EXPECT_LE(std::abs(2 * dialog.frame.x + dialog.frame.width - gdk_screen_get_width(screen)), 1);
-    EXPECT_LE(std::abs(2 * dialog.frame.y + dialog.frame.height - gdk_screen_get_height(screen)),
-              1);
+    EXPECT_LE(std::abs(2 * dialog.frame.x + dialog.frame.width - screen.width), 1);
+    EXPECT_LE(std::abs(2 * dialog.frame.y + dialog.frame.height - screen.height), 1);
 }
 
 TEST_F(ErrorDialog, EveryWayBackLeavesTheWindowAsItWas) {
@@ -251,11 +243,14 @@ TEST_F(ErrorDialog, ScrollingTextShowsItsFocusAndTheArrowKeysScrollIt) {
             ASSERT_NE(scrolled, nullptr);
             GtkAdjustment* lines =
                 gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(scrolled));
-            const std::vector<std::uint32_t> unfocused = borderPixels(scrolled);
+            // A theme draws the texts of a window without the keyboard's focus paler.
+            ASSERT_TRUE(guitest::waitUntil(
+                [shown] { return gtk_window_is_active(GTK_WINDOW(shown)) != FALSE; }));
+            const std::vector<std::uint32_t> unfocused = drawnText(scrolled);
 
             guitest::pressKey(XK_Tab);
             ASSERT_EQ(focused(shown), "ErrorTextScroll");
-            EXPECT_GT(differing(borderPixels(scrolled), unfocused), 0U) << "no focus ring drawn";
+            EXPECT_GT(differing(drawnText(scrolled), unfocused), 0U) << "no focus ring drawn";
             guitest::pressKey(XK_Down);
             guitest::pressKey(XK_Down);
             const double twoDown = gtk_adjustment_get_value(lines);
@@ -266,8 +261,11 @@ TEST_F(ErrorDialog, ScrollingTextShowsItsFocusAndTheArrowKeysScrollIt) {
 
             guitest::pressKey(XK_Tab);
             EXPECT_EQ(focused(shown), "AbortButton");
-            EXPECT_EQ(differing(borderPixels(scrolled), unfocused), 0U)
-                << "the focus ring stays behind";
+            // Back at the top, the text looks as it did before it had the focus.
+            gtk_adjustment_set_value(lines, 0.0);
+            EXPECT_TRUE(guitest::waitUntil([&] {
+                return differing(drawnText(scrolled), unfocused) == 0U;
+            })) << "the focus ring stays behind";
         });
     EXPECT_TRUE(dialog.shown);
 }
@@ -288,10 +286,7 @@ TEST_F(ErrorDialog, ScreenReadersSeeAnAlertDescribedByTheText) {
         });
         EXPECT_EQ(role, ATK_ROLE_ALERT);
         EXPECT_EQ(description, textFor(entry));
-        GtkStockItem error{};
-        ASSERT_TRUE(gtk_stock_lookup(GTK_STOCK_DIALOG_ERROR, &error));
-        // "Error", or its translation under a German locale.
-        EXPECT_EQ(iconName, error.label);
+        EXPECT_EQ(iconName, "Error");
     }
 }
 

@@ -2,6 +2,9 @@
 // Form1 as built from its description: every control, the window's settings, the fonts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,8 +48,9 @@ using guitest::fontOf;
 
 // The family that fontconfig actually picked for the widget's font.
 std::string resolvedFamily(GtkWidget* widget) {
-    PangoFont* font = pango_context_load_font(gtk_widget_get_pango_context(widget),
-                                              gtk_widget_get_style(widget)->font_desc);
+    const PangoFontDescription* wanted =
+        pango_context_get_font_description(gtk_widget_get_pango_context(widget));
+    PangoFont* font = pango_context_load_font(gtk_widget_get_pango_context(widget), wanted);
     PangoFontDescription* description = pango_font_describe(font);
     std::string family = pango_font_description_get_family(description);
     pango_font_description_free(description);
@@ -54,8 +58,29 @@ std::string resolvedFamily(GtkWidget* widget) {
     return family;
 }
 
-std::uint32_t rgbOf(const GdkColor& colour) {
-    return ((colour.red >> 8U) << 16U) | ((colour.green >> 8U) << 8U) | (colour.blue >> 8U);
+std::uint32_t rgbOf(const GdkRGBA& colour) {
+    const auto byte = [](double channel) {
+        return static_cast<std::uint32_t>(std::lround(channel * 255));
+    };
+    return (byte(colour.red) << 16U) | (byte(colour.green) << 8U) | byte(colour.blue);
+}
+
+// The colour the widget's style draws its text in.
+std::uint32_t textColourOf(GtkWidget* widget) {
+    GdkRGBA colour{};
+    gtk_style_context_get_color(gtk_widget_get_style_context(widget), GTK_STATE_FLAG_NORMAL,
+                                &colour);
+    return rgbOf(colour);
+}
+
+// The colour the widget's style fills its background with.
+std::uint32_t backgroundOf(GtkWidget* widget) {
+    GdkRGBA* colour = nullptr;
+    gtk_style_context_get(gtk_widget_get_style_context(widget), GTK_STATE_FLAG_NORMAL,
+                          GTK_STYLE_PROPERTY_BACKGROUND_COLOR, &colour, nullptr);
+    const std::uint32_t rgb = rgbOf(*colour);
+    gdk_rgba_free(colour);
+    return rgb;
 }
 
 class Form1Layout : public Form1Test {};
@@ -73,7 +98,15 @@ TEST_F(Form1Layout, EveryControlHasItsKindPlaceSizeCaptionAndFont) {
         EXPECT_EQ(top, expected.top);
         GtkAllocation allocation{};
         gtk_widget_get_allocation(widget, &allocation);
-        if (expected.width != 0) {
+        if (expected.kind == guitest::DesignKind::CheckBox) {
+            // The design's size is the least: a theme's indicator and spacing may need more
+            // room for the caption (GTK 3's own theme: 4 pixels more).
+            GtkRequisition needs{};
+            gtk_widget_get_preferred_size(widget, &needs, nullptr);
+            EXPECT_EQ(allocation.width, std::max(needs.width, expected.width));
+            EXPECT_EQ(allocation.height, std::max(needs.height, expected.height));
+            EXPECT_GE(allocation.width, expected.width);
+        } else if (expected.width != 0) {
             EXPECT_EQ(allocation.width, expected.width);
             EXPECT_EQ(allocation.height, expected.height);
         } else {
@@ -84,7 +117,7 @@ TEST_F(Form1Layout, EveryControlHasItsKindPlaceSizeCaptionAndFont) {
             EXPECT_EQ(allocation.height, height) << "sized to its text";
         }
         EXPECT_EQ(text(expected.name), expected.caption);
-        EXPECT_EQ(fontOf(textWidgetOf(widget)), expected.font);
+        EXPECT_EQ(fontOf(textWidgetOf(widget)), guitest::inPixels(expected.font, 96));
     }
 }
 
@@ -107,10 +140,9 @@ TEST_F(Form1Layout, LabelsAlignAndWrapAsDesigned) {
 }
 
 TEST_F(Form1Layout, FreewareIsMaroonAndTheOtherTextsBlack) {
-    EXPECT_EQ(rgbOf(gtk_widget_get_style(control("Label2"))->fg[GTK_STATE_NORMAL]), 0x800000U);
+    EXPECT_EQ(textColourOf(control("Label2")), 0x800000U);
     for (const char* name : {"Label1", "Label3", "Label5", "Label13", "Label20"}) {
-        EXPECT_EQ(rgbOf(gtk_widget_get_style(control(name))->fg[GTK_STATE_NORMAL]), 0x000000U)
-            << name;
+        EXPECT_EQ(textColourOf(control(name)), 0x000000U) << name;
     }
 }
 
@@ -151,7 +183,7 @@ TEST_F(Form1Layout, WindowCanNeitherBeResizedNorMaximized) {
 
 TEST_F(Form1Layout, BackgroundIsSkyBlueAlsoBehindTheLabels) {
     GtkWidget* window = GTK_WIDGET(form().window());
-    EXPECT_EQ(rgbOf(gtk_widget_get_style(window)->bg[GTK_STATE_NORMAL]), kSkyBlue);
+    EXPECT_EQ(backgroundOf(window), kSkyBlue);
     EXPECT_EQ(guitest::pixelAt(window, 5, 5), kSkyBlue);
     for (const DesignControl& label : form1Design()) {
         if (!isLabel(label.kind)) {

@@ -42,12 +42,11 @@ ShownText shownText(GtkWidget* dialog) {
     gtk_widget_translate_coordinates(label, dialog, textX - labelArea.x, textY - labelArea.y, &x,
                                      &y);
     const GdkRectangle viewport = inToplevel(gtk_bin_get_child(GTK_BIN(scrolled)), dialog);
-    GdkScreen* screen = gtk_widget_get_screen(dialog);
     gint dialogX = 0;
     gint dialogY = 0;
     gdk_window_get_origin(gtk_widget_get_window(dialog), &dialogX, &dialogY);
-    const GdkRectangle onScreen{-dialogX, -dialogY, gdk_screen_get_width(screen),
-                                gdk_screen_get_height(screen)};
+    const GdkRectangle screen = screenArea();
+    const GdkRectangle onScreen{-dialogX, -dialogY, screen.width, screen.height};
 
     PangoLayout* layout = gtk_label_get_layout(GTK_LABEL(label));
     shown.lines = pango_layout_get_line_count(layout);
@@ -69,9 +68,10 @@ int plainMessageDialogWidth(const std::string& text) {
     GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
                                                GTK_BUTTONS_NONE, nullptr);
     g_object_set(dialog, "text", text.c_str(), nullptr);
-    gtk_dialog_add_buttons(GTK_DIALOG(dialog), "Abort", 1, GTK_STOCK_OK, GTK_RESPONSE_OK, nullptr);
+    gtk_dialog_add_buttons(GTK_DIALOG(dialog), "Abort", 1, "_OK", GTK_RESPONSE_OK, nullptr);
+    // A window opens as large as it would naturally be, not as small as it could be.
     GtkRequisition size{};
-    gtk_widget_size_request(dialog, &size);
+    gtk_widget_get_preferred_size(dialog, nullptr, &size);
     gtk_widget_destroy(dialog);
     return size.width;
 }

@@ -53,9 +53,9 @@ void read(GtkWidget* dialog, SeenDialog& seen) {
         gtk_widget_get_size_request(text, &seen.textWidth, nullptr);
     }
     if (GtkWidget* image = findWidgetOfType(dialog, GTK_TYPE_IMAGE)) {
-        gchar* stock = nullptr;
-        gtk_image_get_stock(GTK_IMAGE(image), &stock, nullptr);
-        seen.icon = orEmpty(stock);
+        const gchar* name = nullptr;
+        gtk_image_get_icon_name(GTK_IMAGE(image), &name, nullptr);
+        seen.icon = orEmpty(name);
     }
     seen.modal = gtk_window_get_modal(GTK_WINDOW(dialog)) != FALSE;
     seen.transientFor = gtk_window_get_transient_for(GTK_WINDOW(dialog));
@@ -69,12 +69,6 @@ void read(GtkWidget* dialog, SeenDialog& seen) {
         // As shown: a label's text leaves out the underline of the access key.
         GtkWidget* text = findWidgetOfType(ok, GTK_TYPE_LABEL);
         seen.okText = text == nullptr ? "(no label)" : gtk_label_get_text(GTK_LABEL(text));
-        GtkWidget* image = gtk_button_get_image(GTK_BUTTON(ok));
-        if (image != nullptr && GTK_IS_IMAGE(image)) {
-            gchar* stock = nullptr;
-            gtk_image_get_stock(GTK_IMAGE(image), &stock, nullptr);
-            seen.okIcon = orEmpty(stock);
-        }
         seen.okIsDefault = gtk_widget_has_default(ok) != FALSE;
         seen.okHasFocus = gtk_window_get_focus(GTK_WINDOW(dialog)) == ok;
     }

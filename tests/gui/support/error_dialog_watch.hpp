@@ -18,7 +18,7 @@ struct SeenDialog {
     bool shown = false;
     std::string title;
     std::string text;
-    std::string icon;  // stock id of its image
+    std::string icon;  // icon name of its image
     bool modal = false;
     GtkWindow* transientFor = nullptr;
     std::vector<std::string> windowStates;  // _NET_WM_STATE, as a window manager reads it
@@ -26,7 +26,6 @@ struct SeenDialog {
     GdkRectangle okButton{};
     GdkRectangle abortButton{};
     std::string okText;  // as shown
-    std::string okIcon;  // stock id of its image, shown where the desktop shows button icons
     bool okIsDefault = false;
     bool okHasFocus = false;  // the dialog's focus widget, whether the dialog is active or not
     std::string abortLabel;

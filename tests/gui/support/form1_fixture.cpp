@@ -8,14 +8,13 @@
 namespace guitest {
 
 int& testArgc() {
-    static int argc = 2;
+    static int argc = 1;
     return argc;
 }
 
 char**& testArgv() {
     static char program[] = "window_tests";
-    static char gail[] = "--gtk-module=gail";
-    static char* argv[] = {program, gail, nullptr};
+    static char* argv[] = {program, nullptr};
     static char** pointer = argv;
     return pointer;
 }
@@ -49,8 +48,7 @@ void Form1Test::SetUp() {
     app_ = makeApplication();
     form_ = &createForm1(*app_);
     ASSERT_TRUE(showAndWait(*form_));
-    gdk_window_process_all_updates();
-    processEvents();
+    drawPending();
 }
 
 void Form1Test::TearDown() {

@@ -14,7 +14,7 @@
 
 namespace guitest {
 
-// The program's arguments as the tests pass them: gail loaded, as on an accessible desktop.
+// The program's arguments as the tests pass them: the program's name only.
 int& testArgc();
 char**& testArgv();
 

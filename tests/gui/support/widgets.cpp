@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/gui/support/widgets.hpp"
 
+#include "tests/gui/support/events.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
 namespace guitest {
 namespace {
 
@@ -68,15 +74,44 @@ GtkWidget* findToplevel(std::string_view name) {
     return found;
 }
 
+namespace {
+
+std::string writtenInPixels(PangoFontDescription* font, double resolution) {
+    double pixels = static_cast<double>(pango_font_description_get_size(font)) / PANGO_SCALE;
+    if (pango_font_description_get_size_is_absolute(font) == FALSE) {
+        pixels = pixels * resolution / 72.0;
+    }
+    pango_font_description_unset_fields(font, PANGO_FONT_MASK_SIZE);
+    gchar* text = pango_font_description_to_string(font);
+    std::string written(text);
+    g_free(text);
+    std::array<char, 32> size{};
+    const auto [end, error] =
+        std::to_chars(size.data(), size.data() + size.size(), std::round(pixels * 100) / 100);
+    return written + " " + std::string(size.data(), end) + "px";
+}
+
+double fontResolution(GtkWidget* widget) {
+    const double resolution = gdk_screen_get_resolution(gtk_widget_get_screen(widget));
+    return resolution > 0 ? resolution : 96.0;
+}
+
+}  // namespace
+
 std::string fontOf(GtkWidget* widget) {
     GtkStyleContext* style = gtk_widget_get_style_context(widget);
     PangoFontDescription* font = nullptr;
     gtk_style_context_get(style, gtk_style_context_get_state(style), GTK_STYLE_PROPERTY_FONT, &font,
                           nullptr);
-    gchar* text = pango_font_description_to_string(font);
-    std::string written(text);
-    g_free(text);
+    std::string written = writtenInPixels(font, fontResolution(widget));
     pango_font_description_free(font);
+    return written;
+}
+
+std::string inPixels(const std::string& font, double resolution) {
+    PangoFontDescription* description = pango_font_description_from_string(font.c_str());
+    std::string written = writtenInPixels(description, resolution);
+    pango_font_description_free(description);
     return written;
 }
 
@@ -104,9 +139,44 @@ void drawPending() {
     }
 }
 
-GdkPixbuf* drawnPixels(GdkWindow* window, const GdkRectangle& area) {
+namespace {
+
+void painted(GdkFrameClock* /*clock*/, gpointer done) {
+    *static_cast<bool*>(done) = true;
+}
+
+// The frame clock paints at the screen's pace, not whenever the main loop is idle: a change
+// shows only once the window's clock has painted after it.
+void paintAfresh(GdkWindow* window) {
+    GdkWindow* toplevel = gdk_window_get_toplevel(window);
+    GdkFrameClock* clock = gdk_window_get_frame_clock(toplevel);
+    if (clock == nullptr) {
+        drawPending();
+        return;
+    }
     drawPending();
+    bool done = false;
+    const gulong handler = g_signal_connect(clock, "after-paint", G_CALLBACK(painted), &done);
+    gdk_window_invalidate_rect(toplevel, nullptr, TRUE);
+    waitUntil([&done] { return done; });
+    g_signal_handler_disconnect(clock, handler);
+    drawPending();
+}
+
+}  // namespace
+
+GdkPixbuf* drawnPixels(GdkWindow* window, const GdkRectangle& area) {
+    if (gdk_window_get_window_type(window) == GDK_WINDOW_ROOT) {
+        drawPending();
+    } else {
+        paintAfresh(window);
+    }
     return gdk_pixbuf_get_from_window(window, area.x, area.y, area.width, area.height);
+}
+
+GdkRectangle screenArea() {
+    GdkWindow* root = gdk_screen_get_root_window(gdk_screen_get_default());
+    return {0, 0, gdk_window_get_width(root), gdk_window_get_height(root)};
 }
 
 std::string describe(const GdkRectangle& rectangle) {

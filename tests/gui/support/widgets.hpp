@@ -20,8 +20,14 @@ bool isViewable(GtkWidget* widget);
 // The visible toplevel window with that id, widget name or title; nullptr if none.
 GtkWidget* findToplevel(std::string_view name);
 
-// The font the widget's style gives its text, as Pango writes it ("Carlito Bold 12").
+// The font the widget's style gives its text, as Pango writes it, its size in pixels at the
+// screen's font resolution to a hundredth ("Carlito Bold 16px"): the style holds every size in
+// points, whether it was given in points or pixels.
 std::string fontOf(GtkWidget* widget);
+
+// A font as Pango writes it ("arial Medium 20", "Calibri 16px") in the same form, at a font
+// resolution.
+std::string inPixels(const std::string& font, double resolution);
 
 // The size of a check box's indicator as the style gives it (its CSS min-width), in pixels.
 int indicatorSizeOf(GtkWidget* checkBox);
@@ -32,6 +38,9 @@ void drawPending();
 
 // The pixels of a rectangle of a widget's window, as drawn once the windows have caught up.
 GdkPixbuf* drawnPixels(GdkWindow* window, const GdkRectangle& area);
+
+// The whole screen of the default display, from 0,0.
+GdkRectangle screenArea();
 
 // A rectangle for a test's message: "WIDTHxHEIGHT at X,Y".
 std::string describe(const GdkRectangle& rectangle);
