@@ -118,6 +118,15 @@ private:
                 enterText(window_, action);
                 model_.edits[action.target] = entryAfterInsert(
                     action.replace ? std::string() : model_.edits[action.target], action.text);
+                // Keys reach the entry through the X server and the toolkit's input method, some
+                // of them after the events at hand are handled: the user waits for what they
+                // typed to show. Whatever never shows is found by the check that follows.
+                guitest::waitUntil(
+                    [this, &action] {
+                        return gtk_entry_get_text(GTK_ENTRY(window_.edits[action.target])) ==
+                               model_.edits[action.target];
+                    },
+                    std::chrono::seconds(2));
                 return {};
             case UserAction::Kind::ClickBox:
                 ++tally_.boxClicks;
@@ -198,7 +207,7 @@ gboolean startWhenShown(gpointer data) {
     if (form == nullptr || gtk_widget_get_mapped(form) == FALSE) {
         return TRUE;
     }
-    gdk_window_process_all_updates();
+    guitest::drawPending();
     guitest::processEvents();
     auto* run = static_cast<RandomRun*>(data);
     // No exception may unwind through GLib's frames.

@@ -147,16 +147,21 @@ void enterText(const WindowControls& window, const UserAction& action) {
     GtkWidget* entry = window.edits[action.target];
     guitest::focusWindow(GTK_WINDOW(window.form));
     guitest::click(entry);
+    if (!typedByKeys(action)) {
+        // A paste lands at once, while keys come back from the X server in their own time: the
+        // entry is cleared at once too, so that no key still on its way clears the paste.
+        if (action.replace) {
+            gtk_editable_delete_text(GTK_EDITABLE(entry), 0, -1);
+        }
+        paste(entry, action.text);
+        return;
+    }
     guitest::pressKey(XK_End);  // also ends a selection that a double click may have made
     if (action.replace) {
         guitest::pressKey(XK_Home, true);
         guitest::pressKey(XK_BackSpace);
     }
-    if (typedByKeys(action)) {
-        typeKeys(action.text);
-    } else {
-        paste(entry, action.text);
-    }
+    typeKeys(action.text);
 }
 
 }  // namespace randomrun
