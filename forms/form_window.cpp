@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/form_window.hpp"
 
+#include <algorithm>
+#include <optional>
+
+#include "forms/window_manager.hpp"
+
 namespace forms {
 namespace {
 
@@ -16,6 +21,10 @@ struct FormWindow {
     GdkWMFunction functions;
     gboolean hasDecorations;
     gboolean hasFunctions;
+    // A size outside the window's limits that the window manager gave it, after which the window
+    // asked for its own once; -1 when none.
+    gint imposedWidth;
+    gint imposedHeight;
 };
 
 struct FormWindowClass {
@@ -50,6 +59,39 @@ void realize(GtkWidget* widget) {
     applyHints(asFormWindow(widget));
 }
 
+// Some window managers grant a resize asked from outside (`xdotool windowsize`) whatever the least
+// and largest size the window asks to be kept within: twm, and i3 for a floating window. A window
+// that is not resizable would keep a size that cuts its controls off. Given a size outside its
+// limits, the window asks once for the nearest within them; a window manager that gives the same
+// size again insists (a tiling one), and keeps it.
+void keepWithinLimits(FormWindow* self, gint width, gint height) {
+    const std::optional<SizeLimits> limits = askedSizeLimits(GTK_WIDGET(self));
+    if (!limits) {
+        return;
+    }
+    const gint wantedWidth = std::max(limits->leastWidth, std::min(width, limits->largestWidth));
+    const gint wantedHeight =
+        std::max(limits->leastHeight, std::min(height, limits->largestHeight));
+    if (wantedWidth == width && wantedHeight == height) {
+        self->imposedWidth = self->imposedHeight = -1;
+        return;
+    }
+    if (width == self->imposedWidth && height == self->imposedHeight) {
+        return;
+    }
+    self->imposedWidth = width;
+    self->imposedHeight = height;
+    gdk_window_resize(gtk_widget_get_window(GTK_WIDGET(self)), wantedWidth, wantedHeight);
+}
+
+gboolean configure(GtkWidget* widget, GdkEventConfigure* event) {
+    const gboolean handled = parentClass->configure_event(widget, event);
+    if (event->window == gtk_widget_get_window(widget)) {
+        keepWithinLimits(asFormWindow(widget), event->width, event->height);
+    }
+    return handled;
+}
+
 void setProperty(GObject* object, guint id, const GValue* value, GParamSpec* pspec) {
     FormWindow* self = asFormWindow(object);
     switch (id) {
@@ -62,8 +104,10 @@ void setProperty(GObject* object, guint id, const GValue* value, GParamSpec* psp
         case kFontColour: {
             // Kept for the form's style, which takes them when the form is built (text_style.hpp).
             const auto* colour = static_cast<const GdkRGBA*>(g_value_get_boxed(value));
-            (id == kColour ? self->colour : self->fontColour) = colour != nullptr ? *colour : GdkRGBA{};
-            (id == kColour ? self->hasColour : self->hasFontColour) = colour != nullptr ? TRUE : FALSE;
+            (id == kColour ? self->colour : self->fontColour) =
+                colour != nullptr ? *colour : GdkRGBA{};
+            (id == kColour ? self->hasColour : self->hasFontColour) =
+                colour != nullptr ? TRUE : FALSE;
             break;
         }
         case kDecorations:
@@ -113,6 +157,7 @@ void classInit(gpointer klass, gpointer /*data*/) {
     objectClass->set_property = setProperty;
     objectClass->get_property = getProperty;
     GTK_WIDGET_CLASS(klass)->realize = realize;
+    GTK_WIDGET_CLASS(klass)->configure_event = configure;
 
     const auto readWrite = static_cast<GParamFlags>(G_PARAM_READWRITE | G_PARAM_STATIC_STRINGS);
     g_object_class_install_property(objectClass, kLeft,
@@ -145,6 +190,7 @@ void instanceInit(GTypeInstance* instance, gpointer /*klass*/) {
     FormWindow* self = asFormWindow(instance);
     self->decorations = GDK_DECOR_ALL;
     self->functions = GDK_FUNC_ALL;
+    self->imposedWidth = self->imposedHeight = -1;
 }
 
 }  // namespace

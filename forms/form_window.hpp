@@ -13,6 +13,8 @@ namespace forms {
 //   decorations  GdkWMDecoration flags asked of the window manager, e.g. "border|title|minimize"
 //   functions    GdkWMFunction flags asked of the window manager, e.g. "move|minimize|close"
 // The property names are spelt as GTK spells its own ("cursor-color"), the code says colour.
+// The window keeps within the least and largest size it asks the window manager for, where a
+// window manager gives it another size from outside (form_window.cpp says which do).
 GType formWindowType();
 
 void emitCreate(GtkWindow* window);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/screen_fit.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "forms/callback_guard.hpp"
 #include "forms/form_design.hpp"
@@ -12,20 +15,31 @@
 #include "forms/window_manager.hpp"
 
 // The order in which a form is fitted (ScreenFit::fit):
-// 1. The scale: the desktop's resolution, then the room that the monitor's work area leaves the
-//    window in its frame (window_manager.hpp, window_fit.hpp), which decides both scale and
-//    place.
+// 1. The scale: the desktop's (screen_resolution.hpp), then the room that the monitor's work area
+//    leaves the window in its frame (window_manager.hpp, window_fit.hpp), which decides both
+//    scale and place.
 // 2. The design, recorded once, as soon as the scale asks for anything to be scaled: every fit
 //    starts from the design, never from the last fit. Nothing to record while the form stays as
 //    designed.
 // 3. The layout at that scale, from the design (form_design.hpp), its style applied, and the texts
 //    fitted to their room (text_fit.hpp).
 // 4. The window's place, last: whether it fits where it stands depends on its new size.
+//
+// Where the user wants the window is learnt as it moves (ScreenFit::moved), never read off the
+// window while fitting it: until the window manager has carried out a move asked of it, the window
+// still stands where it stood, and that is no one's choice.
 
 namespace forms {
 namespace {
 
 constexpr const char* kScreenFitKey = "forms-screen-fit";
+
+// A place of the window's frame on the screen: its outer corner, where gtk_window_move puts it.
+struct Place {
+    int left;
+    int top;
+    bool operator==(const Place& other) const { return left == other.left && top == other.top; }
+};
 
 class ScreenFit {
 public:
@@ -36,9 +50,15 @@ public:
 
     // Fits the form to the screen as it is now.
     void fit();
+    // Learns where the window stands now that the X server tells that it moved or changed size.
+    void moved();
 
 private:
     void layOut(double scale, double pointScale);
+    void moveTo(Place place);
+    // Whether the window's frame, at the size the last fit laid the window out at, lies wholly
+    // within the work area of the monitor at a place.
+    bool fitsAt(Place place) const;
 
     GtkBuilder* builder_;
     GtkWindow* form_;
@@ -55,12 +75,17 @@ private:
     double scale_ = 1.0;
     double pointScale_ = 1.0;
     bool laidOut_ = false;
-    // Where the window's frame was last put, and where the user wants it: the design's place
-    // until the user moves the window, which a smaller screen may have kept it from.
-    int placedLeft_ = 0;
-    int placedTop_ = 0;
-    int wantedLeft_ = 0;
-    int wantedTop_ = 0;
+    FrameExtents frame_;  // as the last fit took it
+    // Where the user wants the window: the design's place until the user moves it, which a smaller
+    // screen may keep it from.
+    Place wanted_;
+    // Where the window was last put: asked of the window manager by a fit, or moved by another.
+    Place placed_;
+    // Where the window was last seen standing, once shown; and the places asked of the window
+    // manager that it has not yet been seen at, oldest first.
+    std::optional<Place> seen_;
+    bool fittedWhereSeen_ = false;  // whether it fitted there when it came there
+    std::vector<Place> asked_;
     // A window manager runs and has not yet told the frame it puts around the window.
     bool awaitingFrame_ = true;
     // Last: it calls fit() until it goes.
@@ -74,10 +99,16 @@ gboolean propertyChanged(GtkWidget* /*window*/, GdkEventProperty* event, gpointe
     return FALSE;
 }
 
+gboolean configured(GtkWidget* /*window*/, GdkEventConfigure* /*event*/, gpointer fit) {
+    runGuarded([fit] { static_cast<ScreenFit*>(fit)->moved(); });
+    return FALSE;
+}
+
 // The form's widgets go with its window; so does the fit, before any further change comes.
 void windowDestroyed(GtkWidget* window, gpointer /*data*/) {
-    g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(propertyChanged),
-                                         g_object_get_data(G_OBJECT(window), kScreenFitKey));
+    gpointer fit = g_object_get_data(G_OBJECT(window), kScreenFitKey);
+    g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(propertyChanged), fit);
+    g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(configured), fit);
     g_object_set_data(G_OBJECT(window), kScreenFitKey, nullptr);
 }
 
@@ -92,8 +123,7 @@ ScreenFit::ScreenFit(GtkBuilder* builder, GtkWindow* form, const TextStyles& tex
     if (GtkWidget* client = gtk_bin_get_child(GTK_BIN(form))) {
         gtk_widget_get_size_request(client, &clientWidth_, &clientHeight_);
     }
-    placedLeft_ = wantedLeft_ = designLeft_;
-    placedTop_ = wantedTop_ = designTop_;
+    wanted_ = placed_ = {designLeft_, designTop_};
     screenChanges_.emplace(gtk_widget_get_screen(GTK_WIDGET(form)), [this] { fit(); });
 }
 
@@ -105,38 +135,25 @@ ScreenFit::~ScreenFit() {
 void ScreenFit::fit() {
     // 1. The scale and the place.
     GtkWidget* window = GTK_WIDGET(form_);
-    const double resolutionScale = forms::resolutionScale(gtk_widget_get_screen(window));
-    // Where the window is to stand: the design's place until the window is shown in the frame
-    // that the window manager has told (until then it stands where an estimate put it, which is
-    // no one's choice); afterwards where the user has moved it, if anywhere. Where the screen
-    // keeps it from that place, it goes back there as soon as it fits.
-    if (!awaitingFrame_ && gtk_widget_get_mapped(window) != FALSE) {
-        int left = 0;
-        int top = 0;
-        gtk_window_get_position(form_, &left, &top);
-        if (left != placedLeft_ || top != placedTop_) {
-            placedLeft_ = wantedLeft_ = left;
-            placedTop_ = wantedTop_ = top;
-        }
-    }
-    const int left = wantedLeft_;
-    const int top = wantedTop_;
-    const WorkArea work = workAreaAt(gtk_widget_get_display(window), left, top);
+    GdkScreen* screen = gtk_widget_get_screen(window);
+    const double desktopScale = layoutScale(screen);
+    const WorkArea work = workAreaAt(gtk_widget_get_display(window), wanted_.left, wanted_.top);
     const std::optional<FrameExtents> announced = announcedFrame(window);
     awaitingFrame_ = work.managed && !announced;
-    FrameExtents frame;
+    frame_ = FrameExtents{};
     if (announced) {
-        frame = *announced;
+        frame_ = *announced;
     } else if (work.managed) {
-        frame = estimatedFrame(resolutionScale);
+        frame_ = estimatedFrame(desktopScale);
     }
-    WindowFit fitted{resolutionScale, left, top};
+    WindowFit fitted{desktopScale, wanted_.left, wanted_.top};
     if (clientWidth_ > 0 && clientHeight_ > 0) {
-        fitted =
-            fitWindow(work.area, frame, clientWidth_, clientHeight_, resolutionScale, left, top);
+        fitted = fitWindow(work.area, frame_, clientWidth_, clientHeight_, desktopScale,
+                           wanted_.left, wanted_.top);
     }
-    // Points grow with the resolution by themselves: they take only the part it does not give.
-    const double pointScale = fitted.scale / resolutionScale;
+    // Points grow with the toolkit's resolution by themselves: they take only the part it does
+    // not give.
+    const double pointScale = fitted.scale / resolutionScale(screen);
     // 2. The design.
     if (!design_ && (fitted.scale != scale_ || pointScale != pointScale_ || !laidOut_)) {
         design_.emplace(builder_, texts_, style_);
@@ -144,11 +161,74 @@ void ScreenFit::fit() {
     // 3. The layout.
     layOut(fitted.scale, pointScale);
     // 4. The window's place.
-    if (fitted.left != placedLeft_ || fitted.top != placedTop_) {
-        placedLeft_ = fitted.left;
-        placedTop_ = fitted.top;
-        gtk_window_move(form_, placedLeft_, placedTop_);
+    moveTo({fitted.left, fitted.top});
+}
+
+void ScreenFit::moveTo(Place place) {
+    if (place == placed_) {
+        return;
     }
+    placed_ = place;
+    // A few moves at most are under way at once: a screen that changes twice in a moment.
+    constexpr std::size_t kMovesRemembered = 8;
+    if (asked_.size() == kMovesRemembered) {
+        asked_.erase(asked_.begin());
+    }
+    asked_.push_back(place);
+    gtk_window_move(form_, place.left, place.top);
+}
+
+void ScreenFit::moved() {
+    GtkWidget* window = GTK_WIDGET(form_);
+    if (gtk_widget_get_mapped(window) == FALSE) {
+        return;
+    }
+    Place now{};
+    gtk_window_get_position(form_, &now.left, &now.top);
+    // A window that did not move was only resized.
+    if (seen_ && now == *seen_) {
+        return;
+    }
+    const std::optional<Place> before = seen_;
+    const bool fittedBefore = fittedWhereSeen_;
+    seen_ = now;
+    fittedWhereSeen_ = fitsAt(now);
+    // Until the window manager has framed the window, it stands where the window manager first
+    // put it, which is no one's choice.
+    if (awaitingFrame_ || !before) {
+        return;
+    }
+    const auto asked = std::find(asked_.begin(), asked_.end(), now);
+    if (asked != asked_.end()) {
+        // A move that a fit asked for, carried out; the ones asked before it are done with.
+        asked_.erase(asked_.begin(), asked + 1);
+        return;
+    }
+    // Moved by another: by the user, or by the window manager, which keeps windows on a screen
+    // that changed under them. The window manager moves a window because it no longer fits where
+    // it stood, though it did when it came there; there the user's place stays the one to go
+    // back to.
+    placed_ = now;
+    if (!fittedBefore || fitsAt(*before)) {
+        wanted_ = now;
+    }
+}
+
+bool ScreenFit::fitsAt(Place place) const {
+    GtkWidget* window = GTK_WIDGET(form_);
+    GdkRectangle frame{place.left, place.top,
+                       gtk_widget_get_allocated_width(window) + frame_.left + frame_.right,
+                       gtk_widget_get_allocated_height(window) + frame_.top + frame_.bottom};
+    if (clientWidth_ > 0 && clientHeight_ > 0) {
+        // As the last fit laid it out, which the window may not have taken yet.
+        frame.width = scaledPixels(clientWidth_, scale_) + frame_.left + frame_.right;
+        frame.height = scaledPixels(clientHeight_, scale_) + frame_.top + frame_.bottom;
+    }
+    const GdkRectangle area =
+        workAreaAt(gtk_widget_get_display(window), place.left, place.top).area;
+    GdkRectangle within{};
+    return gdk_rectangle_intersect(&frame, &area, &within) != FALSE &&
+           within.width == frame.width && within.height == frame.height;
 }
 
 void ScreenFit::layOut(double scale, double pointScale) {
@@ -172,6 +252,7 @@ void fitToScreen(GtkBuilder* builder, GtkWindow* form, const TextStyles& texts, 
     // The window manager announces the frame in a property of the window.
     gtk_widget_add_events(GTK_WIDGET(form), GDK_PROPERTY_CHANGE_MASK);
     g_signal_connect(form, "property-notify-event", G_CALLBACK(propertyChanged), fit);
+    g_signal_connect(form, "configure-event", G_CALLBACK(configured), fit);
     fit->fit();
 }
 

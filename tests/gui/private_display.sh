@@ -73,22 +73,81 @@ start_openbox() {
     XDG_CONFIG_HOME=$private_scratch/config XDG_CACHE_HOME=$private_scratch/cache \
         openbox --sm-disable >"$private_scratch/openbox.log" 2>&1 &
     private_pids+=($!)
-    openbox_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    wait_for openbox_ready || fail "openbox did not start: $(cat "$private_scratch/openbox.log")"
+    wait_for managed_by_wm || fail "openbox did not start: $(cat "$private_scratch/openbox.log")"
 }
 
-# xsettings DPI: the desktop's settings: its font resolution, and a steady text cursor, so that
-# two screenshots of the same window agree.
+# managed_by_wm: a window manager announces itself (_NET_SUPPORTING_WM_CHECK), as EWMH ones do.
+managed_by_wm() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# start_wm NAME: the window manager NAME (openbox, i3, twm or mutter) with its own defaults or a
+# configuration of the test's own, whatever the user running the tests has configured; returns
+# once it manages the screen. Exits with status 77 (skipped) where it is not installed.
+#   i3      every window floats, as a user of a tiling window manager keeps a dialog-like window
+#   twm     windows go where they ask to be (UsePPosition) instead of where the user clicks, and
+#           its texts are in the font that every X server has (it gives up where its default
+#           fonts are missing, as on an Xvfb without xfonts-base)
+#   mutter  GNOME's, in its X11 mode, on a D-Bus session of its own and settings in memory
+start_wm() {
+    local name=$1 config=$private_scratch/config
+    command -v "$name" >/dev/null || skip "$name is not installed"
+    mkdir -p "$config"
+    case $name in
+        openbox)
+            start_openbox
+            return
+            ;;
+        i3)
+            printf 'for_window [class=".*"] floating enable\n' >"$config/i3"
+            i3 -c "$config/i3" >"$private_scratch/i3.log" 2>&1 &
+            private_pids+=($!)
+            ;;
+        twm)
+            printf 'UsePPosition "on"\nNoGrabServer\n' >"$config/twmrc"
+            printf '%s "fixed"\n' TitleFont ResizeFont MenuFont IconFont IconManagerFont \
+                >>"$config/twmrc"
+            twm -f "$config/twmrc" >"$private_scratch/twm.log" 2>&1 &
+            private_pids+=($!)
+            # It sets this on the root window once it has taken the screen over.
+            twm_ready() { xprop -root _MIT_PRIORITY_COLORS 2>/dev/null | grep -q CARDINAL; }
+            wait_for twm_ready || fail "twm did not start: $(cat "$private_scratch/twm.log")"
+            return
+            ;;
+        mutter)
+            command -v dbus-run-session >/dev/null || skip "dbus-run-session (dbus) is not installed"
+            # The bus goes when mutter does, which is what the script ends. $$ and $0 are the
+            # inner shell's: mutter's own process, and the file.
+            # shellcheck disable=SC2016
+            XDG_CONFIG_HOME=$config XDG_CACHE_HOME=$private_scratch/cache \
+                XDG_DATA_HOME=$private_scratch/data GSETTINGS_BACKEND=memory \
+                dbus-run-session -- sh -c 'echo $$ >"$0"; exec mutter --x11 --replace' \
+                "$private_scratch/mutter.pid" >"$private_scratch/mutter.log" 2>&1 &
+            wait_for test -s "$private_scratch/mutter.pid" || fail "mutter did not start"
+            private_pids+=("$(cat "$private_scratch/mutter.pid")")
+            ;;
+        *)
+            fail "no window manager $name"
+            ;;
+    esac
+    wait_for managed_by_wm || fail "$name did not start: $(cat "$private_scratch/$name.log")"
+}
+
+# xsettings DPI [SETTING...]: the desktop's settings: its font resolution, a steady text cursor,
+# so that two screenshots of the same window agree, and any other setting given as xsettingsd
+# writes it ("Gdk/WindowScalingFactor 2").
 xsettings() {
     printf 'Xft/DPI %d\nNet/CursorBlink 0\n' $(($1 * 1024))
+    shift
+    [ $# -eq 0 ] || printf '%s\n' "$@"
 }
 
-# start_xsettings DPI: a settings daemon (xsettingsd) that gives the desktop's font resolution,
-# Xft/DPI, as a desktop's settings do; returns once it serves the screen.
-# Exports KELMORA_TEST_XSETTINGS and KELMORA_TEST_XSETTINGSD, the settings' file and the daemon's
-# process, for a test program that changes them itself.
+# start_xsettings DPI [SETTING...]: a settings daemon (xsettingsd) that gives the desktop's font
+# resolution, Xft/DPI, and the other settings given, as a desktop's settings do; returns once it
+# serves the screen. Exports KELMORA_TEST_XSETTINGS and KELMORA_TEST_XSETTINGSD, the settings'
+# file and the daemon's process, for a test program that changes them itself.
 start_xsettings() {
-    xsettings "$1" >"$private_scratch/xsettings"
+    xsettings "$@" >"$private_scratch/xsettings"
     xsettingsd -c "$private_scratch/xsettings" 2>"$private_scratch/xsettingsd.log" &
     private_xsettingsd=$!
     private_pids+=("$private_xsettingsd")
@@ -98,13 +157,22 @@ start_xsettings() {
     export KELMORA_TEST_XSETTINGS=$private_scratch/xsettings KELMORA_TEST_XSETTINGSD=$private_xsettingsd
 }
 
-# change_xsettings_dpi DPI: the desktop's font resolution changes, as when a user turns on
-# "large text"; returns once the daemon has told the screen.
+# change_xsettings_dpi DPI [SETTING...]: the desktop's font resolution changes, as when a user
+# turns on "large text", and the other settings become the ones given; returns once the daemon
+# has told the screen.
 change_xsettings_dpi() {
     local loads
     loads=$(grep -c '^xsettingsd: Loaded' "$private_scratch/xsettingsd.log")
-    xsettings "$1" >"$private_scratch/xsettings"
+    xsettings "$@" >"$private_scratch/xsettings"
     kill -HUP "$private_xsettingsd"
     more_loads() { [ "$(grep -c '^xsettingsd: Loaded' "$private_scratch/xsettingsd.log")" -gt "$loads" ]; }
     wait_for more_loads || fail "xsettingsd did not reload: $(cat "$private_scratch/xsettingsd.log")"
+}
+
+# save_screenshot NAME [WINDOW]: the window (the whole screen unless given) as NAME.png in the
+# folder that KELMORA_TEST_SCREENSHOTS names, for a person to look at; nothing where it names none.
+save_screenshot() {
+    [ -n "${KELMORA_TEST_SCREENSHOTS:-}" ] || return 0
+    import -window "${2:-root}" "$KELMORA_TEST_SCREENSHOTS/$1.png" 2>/dev/null ||
+        echo "warning: no screenshot $1 (ImageMagick's import)" >&2
 }

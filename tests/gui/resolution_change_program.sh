@@ -2,16 +2,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program while the desktop's font resolution changes under it, as a desktop's "large
 # text" switch or its DPI setting changes it through the settings daemon (XSETTINGS' Xft/DPI):
-# 96, then 144, then 96 dpi again, with the window moved by the user. Each time the window is laid
-# out again as if it had started at the new resolution and keeps its place where it fits there;
-# back at 96 dpi it is drawn exactly as before. "Beenden" at its place ends the program with status 0.
-#   resolution_change_program.sh PROGRAM none|openbox SCREEN
+# from 96 dpi to each DPI given (144 unless given), then to 96 dpi again, with the window moved by
+# the user. Each time the window is laid out again as if it had started at the new resolution and
+# keeps its place where it fits there; back at 96 dpi it is drawn exactly as before. "Beenden" at
+# its place ends the program with status 0.
+#   resolution_change_program.sh PROGRAM none|openbox SCREEN [DPI...]
 # Without a window manager on a screen of 1920x1200: 979x570 at 150,143, moved to 200,100, then
-# 1469x855, then 979x570 again. Under openbox on a screen too small for the window at 144 dpi: at 144 dpi the
-# window takes the screen's height and moves up and left, and back at 96 dpi it returns to the
-# place the user moved it to.
+# 1469x855 at 144 dpi, then 979x570 again. Under openbox on a screen too small for the window at
+# 144 dpi: at 144 dpi the window takes the screen's height and moves up and left, and back at
+# 96 dpi it returns to the place the user moved it to. KELMORA_TEST_SCREENSHOTS, where it names a
+# folder, receives the window at each resolution (res_DPI.png).
 set -uo pipefail
 program=$1 wm=$2 screen=$3
+shift 3
+resolutions=("${@:-144}")
 screen_width=${screen%x*} screen_height=${screen#*x}
 
 fail() {
@@ -78,24 +82,12 @@ expect_layout() {
     read -r _ _ width height < <(client_geometry)
     echo "$2: ${width}x${height}, frame at $(corner | tr ' ' ,)"
 }
-# The window's pixels, once drawing has settled (two looks a moment apart agree).
-screenshot() {
-    local previous=$private_scratch/previous.rgb
-    rm -f "$previous"
-    for _ in $(seq 20); do
-        import -window "$window" rgb:"$1" 2>/dev/null
-        [ -f "$previous" ] && cmp -s "$1" "$previous" && return 0
-        cp "$1" "$previous"
-        sleep 0.1
-    done
-    fail "the window keeps changing"
-}
 
 at="150 143"
 expect_layout 96 "at 96 dpi"
 [ "$wm" != none ] || [ "$want_size $at" = "979 570 150 143" ] ||
     fail "at 96 dpi the window is not 979x570 at 150,143"
-screenshot "$private_scratch/at96.rgb"
+settled_pixels "$private_scratch/at96.rgb"
 # The user moves the window; it keeps the place it was moved to.
 if [ "$wm" = openbox ]; then
     wmctrl -i -r "$window" -e 0,200,100,-1,-1
@@ -104,13 +96,17 @@ else
 fi
 at="200 100"
 expect_layout 96 "moved"
-change_xsettings_dpi 144
-expect_layout 144 "changed to 144 dpi"
-[ "$wm" != none ] || [ "$want_size $at" = "1469 855 200 100" ] ||
-    fail "at 144 dpi the window is not 1469x855 at 200,100"
+save_screenshot res_96 "$window"
+for dpi in "${resolutions[@]}"; do
+    change_xsettings_dpi "$dpi"
+    expect_layout "$dpi" "changed to $dpi dpi"
+    [ "$wm $screen $dpi" != "none 1920x1200 144" ] || [ "$want_size $at" = "1469 855 200 100" ] ||
+        fail "at 144 dpi the window is not 1469x855 at 200,100"
+    save_screenshot "res_$dpi" "$window"
+done
 change_xsettings_dpi 96
 expect_layout 96 "back at 96 dpi"
-screenshot "$private_scratch/again96.rgb"
+settled_pixels "$private_scratch/again96.rgb"
 cmp -s "$private_scratch/at96.rgb" "$private_scratch/again96.rgb" ||
     fail "back at 96 dpi, the window is drawn differently from before"
 echo "back at 96 dpi: drawn exactly as before"

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Form1 while the desktop's resolution changes under it (gtk-xft-dpi, as a desktop's "large text"
-// switch sets it): laid out again from its design exactly as if it had started at the new
-// resolution, in the same place on the screen.
+// switch sets it), from 96 to 144, 288 and 96 dpi again: laid out again from its design exactly
+// as if it had started at the new resolution, in the same place on the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +56,7 @@ WindowLayout layoutOf(GtkWidget* window) {
         ControlLayout laidOut{{}, fontOf(guitest::textWidgetOf(control)), 0};
         gtk_widget_get_allocation(control, &laidOut.allocation);
         if (GTK_IS_CHECK_BUTTON(control)) {
-            gtk_widget_style_get(control, "indicator-size", &laidOut.indicator, nullptr);
+            laidOut.indicator = guitest::indicatorSizeOf(control);
         }
         layout.controls.push_back(laidOut);
     }
@@ -110,13 +112,13 @@ public:
     explicit StartedForm(int dotsPerInch) : app_(guitest::makeApplication(dotsPerInch)) {
         // The pointer out of the way: a control under it is drawn highlighted, and without a
         // window manager the keyboard follows it, into an entry with a blinking cursor.
-        gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), 0, 0);
+        GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+        gdk_device_warp(gdk_seat_get_pointer(seat), gdk_screen_get_default(), 0, 0);
         forms::Form& form = guitest::createForm1(*app_);
         form.show();
         window_ = GTK_WIDGET(form.window());
         EXPECT_TRUE(guitest::waitUntil([this] { return guitest::isViewable(window_); }));
-        gdk_window_process_all_updates();
-        guitest::processEvents();
+        guitest::drawPending();
     }
     GtkWidget* window() const { return window_; }
 
@@ -136,19 +138,24 @@ FreshStart freshStart(int dotsPerInch) {
 }
 
 TEST(ResolutionChange, FormOneIsLaidOutAsIfItHadStartedAtTheNewResolution) {
-    const FreshStart at96 = freshStart(96);
-    const FreshStart at144 = freshStart(144);
-    ASSERT_FALSE(sameLayout(at96.layout, at144.layout)) << "144 dpi looks like 96 dpi";
+    std::map<int, FreshStart> fresh;
+    for (const int dotsPerInch : {96, 144, 288}) {
+        fresh.emplace(dotsPerInch, freshStart(dotsPerInch));
+    }
+    ASSERT_FALSE(sameLayout(fresh.at(96).layout, fresh.at(144).layout))
+        << "144 dpi looks like 96 dpi";
+    ASSERT_FALSE(sameLayout(fresh.at(144).layout, fresh.at(288).layout))
+        << "288 dpi looks like 144 dpi";
 
     const StartedForm form(96);
-    for (const int dotsPerInch : {144, 96}) {
+    for (const int dotsPerInch : {144, 288, 96}) {
         SCOPED_TRACE("changed to " + std::to_string(dotsPerInch) + " dpi");
         guitest::setScreenResolution(dotsPerInch);
-        const WindowLayout& fresh = dotsPerInch == 96 ? at96.layout : at144.layout;
-        guitest::waitUntil([&] { return sameLayout(layoutOf(form.window()), fresh); });
-        expectSameLayout(layoutOf(form.window()), fresh);
+        const WindowLayout& freshLayout = fresh.at(dotsPerInch).layout;
+        guitest::waitUntil([&] { return sameLayout(layoutOf(form.window()), freshLayout); });
+        expectSameLayout(layoutOf(form.window()), freshLayout);
     }
-    EXPECT_TRUE(samePixels(pixelsOf(form.window()).get(), at96.pixels.get()))
+    EXPECT_TRUE(samePixels(pixelsOf(form.window()).get(), fresh.at(96).pixels.get()))
         << "back at 96 dpi, the window is drawn differently from one started there";
 }
 

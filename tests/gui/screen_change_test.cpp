@@ -58,6 +58,12 @@ bool managed() {
     return !guitest::rootLongsProperty("_NET_SUPPORTING_WM_CHECK").empty();
 }
 
+// The screen's size as the X server last told it (RandR).
+GdkRectangle screenSize() {
+    const Screen* screen = gdk_x11_screen_get_xscreen(gdk_screen_get_default());
+    return {0, 0, WidthOfScreen(screen), HeightOfScreen(screen)};
+}
+
 class ScreenChange : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -82,9 +88,8 @@ protected:
         const std::string mode = std::to_string(width) + "x" + std::to_string(height);
         ASSERT_TRUE(run({"xrandr", "--output", environment("KELMORA_TEST_OUTPUT"), "--mode", mode}))
             << "xrandr cannot set " << mode;
-        GdkScreen* screen = gdk_screen_get_default();
-        ASSERT_TRUE(guitest::waitUntil([screen, width, height] {
-            return gdk_screen_get_width(screen) == width && gdk_screen_get_height(screen) == height;
+        ASSERT_TRUE(guitest::waitUntil([width, height] {
+            return screenSize().width == width && screenSize().height == height;
         })) << "the screen did not become "
             << mode;
     }
@@ -143,9 +148,8 @@ protected:
     // corner at the user's place or, where the frame does not fit there, moved up and left as far
     // as needed; and a click on "Berechnen" calculates.
     void expectOnTheScreen(double scale, int userLeft, int userTop, const std::string& what) {
-        GdkScreen* screen = gdk_screen_get_default();
-        const int screenWidth = gdk_screen_get_width(screen);
-        const int screenHeight = gdk_screen_get_height(screen);
+        const int screenWidth = screenSize().width;
+        const int screenHeight = screenSize().height;
         const int width = static_cast<int>(std::lround(kClientWidth * scale));
         const int height = static_cast<int>(std::lround(kClientHeight * scale));
         GdkRectangle onScreen{};
@@ -293,8 +297,7 @@ TEST_F(ScreenChange, ErrorDialogLaysItselfOutAgainWhenTheResolutionChanges) {
                 gtk_widget_get_allocation(dialog, &allocation);
                 return allocation.width != widthAt96 && guitest::isViewable(dialog);
             });
-            gdk_window_process_all_updates();
-            guitest::processEvents();
+            guitest::drawPending();
             at144 = guitest::shownText(dialog);
             saveScreenshot("error dialog after 96 to 144 dpi");
         });

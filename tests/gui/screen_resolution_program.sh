@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real program on an X server of its own whose screen reports the resolution given (no
-# desktop settings, as on a bare X session): the window keeps its place, its client area is the
-# design's 979x570 grown by dpi/96, "Beenden" at its grown place ends it with status 0.
-#   screen_resolution_program.sh DPI PROGRAM
+# The real program on an X server of its own as on a bare X session without a settings daemon,
+# whose screen reports SERVER_DPI and whose resource database gives Xft.dpi as XFT_DPI ("none": no
+# Xft.dpi, as where nobody sets one). GTK 3 draws its fonts at Xft.dpi, or at 96 dpi where none is
+# given: unlike GTK 2, it never takes the resolution that the server reports. The window keeps its
+# place, its client area is the design's 979x570 grown by the resolution GTK draws at over 96,
+# and "Beenden" at its grown place ends it with status 0.
+#   screen_resolution_program.sh SERVER_DPI XFT_DPI|none PROGRAM
 set -uo pipefail
-dpi=$1 program=$2
-# The server reports the resolution from the screen's height in whole millimetres: a height that
-# is a whole number of millimetres at this dpi makes it exact (1440 pixels at 96 and 144 dpi,
-# 1800 at 120, 1920 at 192).
-height=1440
-while [ $((height * 254 % (dpi * 10))) -ne 0 ]; do
-    height=$((height + 1))
-done
+server_dpi=$1 xft_dpi=$2 program=$3
+drawn_at=$xft_dpi
+[ "$xft_dpi" != none ] || drawn_at=96
 
 fail() {
     echo "FAIL: $*" >&2
@@ -25,7 +23,13 @@ source "$(dirname "$0")/private_display.sh"
 # shellcheck source=program_window.sh
 source "$(dirname "$0")/program_window.sh"
 
-start_display "2560x${height}" "$dpi"
+command -v xrdb >/dev/null || skip "xrdb (x11-xserver-utils) is not installed"
+# Room for the window at 288 dpi (2937x1710) at its place.
+start_display 3840x2160 "$server_dpi"
+# The resource database as a session's ~/.Xresources loads it; -nocpp: no preprocessor needed.
+if [ "$xft_dpi" != none ]; then
+    echo "Xft.dpi: $xft_dpi" | xrdb -nocpp -merge || fail "xrdb cannot load Xft.dpi"
+fi
 unset GTK2_RC_FILES
 
 start_program "$program"
@@ -34,11 +38,12 @@ window=$(find_window "$main_window_title")
 geometry=$(xdotool getwindowgeometry "$window")
 echo "$geometry"
 grep -q "Position: 150,143 " <<<"$geometry" || fail "the window is not at 150,143"
-read -r width height < <(at 979 570 "$dpi")
+read -r width height < <(at 979 570 "$drawn_at")
 expected="${width}x${height}"
-grep -q "Geometry: $expected\$" <<<"$geometry" || fail "the client area is not $expected"
+grep -q "Geometry: $expected\$" <<<"$geometry" ||
+    fail "the client area is not $expected, as for fonts drawn at $drawn_at dpi"
 
 # shellcheck disable=SC2046,SC2086 # X and Y
-click_at "$window" $(at $beenden_at "$dpi")
+click_at "$window" $(at $beenden_at "$drawn_at")
 expect_status_0 "$pid" Beenden
-echo "at $dpi dpi: $expected at 150,143, ended with status 0"
+echo "server at $server_dpi dpi, Xft.dpi $xft_dpi: $expected at 150,143, ended with status 0"

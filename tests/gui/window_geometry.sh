@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that check the real program's window: what the X server holds of it, for
-# the window whose id is in $window.
+# the window whose id is in $window. The scripts define fail().
 # numbers PROPERTY: the property's numbers, separated by blanks; nothing when it is not set.
 numbers() {
     xprop -id "$window" "$1" | sed -n 's/^[^=]*= //p' | tr -d ','
@@ -9,4 +9,57 @@ numbers() {
 client_geometry() {
     xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
         /^  Width/ {w = $NF} /^  Height/ {h = $NF} END {print x, y, w, h}'
+}
+# settled_pixels FILE: the window's pixels in FILE (raw RGB, for cmp), once drawing has settled:
+# two looks a moment apart agree.
+settled_pixels() {
+    local previous=$1.previous
+    rm -f "$previous"
+    for _ in $(seq 20); do
+        import -window "$window" rgb:"$1" 2>/dev/null
+        [ -f "$previous" ] && cmp -s "$1" "$previous" && rm -f "$previous" && return 0
+        cp "$1" "$previous"
+        sleep 0.1
+    done
+    fail "the window keeps changing"
+}
+# framed: a window manager has put the window into a frame of its own (its parent is no longer
+# the root window).
+framed() {
+    local parent root
+    parent=$(xwininfo -tree -id "$window" 2>/dev/null | awk '/Parent window id/ {print $4}')
+    root=$(xwininfo -root | awk '/Window id/ {print $4}')
+    [ -n "$parent" ] && [ "$parent" != "$root" ]
+}
+# frame_extents: "LEFT RIGHT TOP BOTTOM" of the frame that the window manager announces
+# (_NET_FRAME_EXTENTS); "0 0 0 0" where it announces none, as without one.
+frame_extents() {
+    local extents
+    extents=$(numbers _NET_FRAME_EXTENTS)
+    echo "${extents:-0 0 0 0}"
+}
+# watch_window_events: from now on the window's changes of size and place, as the X server tells
+# them to the program (xev), go to the file $window_events: they show where the window has been,
+# however briefly, and when the window manager has answered a request. Returns once xev listens,
+# which a property set on the window tells. Exits with status 77 (skipped) where xev is missing.
+watch_window_events() {
+    command -v xev >/dev/null || skip "xev (x11-utils) is not installed"
+    window_events=$private_scratch/window_events
+    xev -id "$window" -event structure -event property >"$window_events" 2>&1 &
+    private_pids+=($!)
+    listening() {
+        xprop -id "$window" -f _KELMORA_TEST_MARK 8s -set _KELMORA_TEST_MARK listening
+        grep -q '^PropertyNotify' "$window_events"
+    }
+    wait_for listening || fail "xev does not report the window's events: $(cat "$window_events")"
+}
+# configure_events: how many changes of size or place the window has been told of so far.
+configure_events() {
+    grep -c '^ConfigureNotify' "$window_events"
+}
+# has_been X Y WIDTH HEIGHT: the window has been told that it stands at X,Y on the screen with a
+# client area of WIDTH x HEIGHT (the window manager tells a move so, in the screen's coordinates;
+# without one the server does).
+has_been() {
+    grep -q "($1,$2), width $3, height $4," "$window_events"
 }

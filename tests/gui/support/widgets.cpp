@@ -119,9 +119,11 @@ int indicatorSizeOf(GtkWidget* checkBox) {
     GtkWidgetPath* path = gtk_widget_path_copy(gtk_widget_get_path(checkBox));
     gtk_widget_path_append_type(path, G_TYPE_NONE);
     gtk_widget_path_iter_set_object_name(path, -1, "check");
+    // Matched by its path alone: parented to the check box's own style, its node would join the
+    // check box's, which then lays the check box out differently.
     GtkStyleContext* check = gtk_style_context_new();
+    gtk_style_context_set_screen(check, gtk_widget_get_screen(checkBox));
     gtk_style_context_set_path(check, path);
-    gtk_style_context_set_parent(check, gtk_widget_get_style_context(checkBox));
     gint size = 0;
     gtk_style_context_get(check, GTK_STATE_FLAG_NORMAL, "min-width", &size, nullptr);
     g_object_unref(check);
