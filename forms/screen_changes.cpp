@@ -137,6 +137,9 @@ ScreenChanges::ScreenChanges(GdkScreen* screen, Action action)
       action_(newAction(std::move(action))),
       resolutionChanged_(
           g_signal_connect(settings_, "notify::gtk-xft-dpi", G_CALLBACK(resolutionChanged), this)),
+      // A theme switched asks for its own least sizes, indicators and colours, once restyled.
+      themeChanged_(g_signal_connect(settings_, "notify::gtk-theme-name",
+                                     G_CALLBACK(resolutionChanged), this)),
       sizeChanged_(g_signal_connect(screen, "size-changed", G_CALLBACK(screenChanged), action_)),
       monitorsChanged_(
           g_signal_connect(screen, "monitors-changed", G_CALLBACK(screenChanged), action_)) {
@@ -156,6 +159,7 @@ ScreenChanges::~ScreenChanges() {
     }
     g_signal_handler_disconnect(screen_, monitorsChanged_);
     g_signal_handler_disconnect(screen_, sizeChanged_);
+    g_signal_handler_disconnect(settings_, themeChanged_);
     g_signal_handler_disconnect(settings_, resolutionChanged_);
     deleteAction(action_);
     g_object_unref(screen_);

@@ -45,6 +45,7 @@ private:
     GdkWindow* root_;  // nullptr where the display is not X11
     gpointer action_;
     gulong resolutionChanged_;
+    gulong themeChanged_;
     gulong sizeChanged_;
     gulong monitorsChanged_;
     std::vector<Restyling> restyling_;  // the frames still awaited after a change of resolution

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "forms/callback_guard.hpp"
@@ -75,6 +76,7 @@ private:
     double scale_ = 1.0;
     double pointScale_ = 1.0;
     bool laidOut_ = false;
+    std::string theme_;   // the desktop's theme when the form was last laid out
     FrameExtents frame_;  // as the last fit took it
     // Where the user wants the window: the design's place until the user moves it, which a smaller
     // screen may keep it from.
@@ -231,15 +233,27 @@ bool ScreenFit::fitsAt(Place place) const {
            within.width == frame.width && within.height == frame.height;
 }
 
+// The theme the desktop names; a theme switched restyles the form even at the same scale.
+std::string themeName(GtkWidget* window) {
+    gchar* name = nullptr;
+    g_object_get(gtk_settings_get_for_screen(gtk_widget_get_screen(window)), "gtk-theme-name",
+                 &name, nullptr);
+    std::string theme = name == nullptr ? "" : name;
+    g_free(name);
+    return theme;
+}
+
 void ScreenFit::layOut(double scale, double pointScale) {
     const bool rescaled = scale != scale_ || pointScale != pointScale_;
-    if (rescaled || !laidOut_) {
+    const std::string theme = themeName(GTK_WIDGET(form_));
+    if (rescaled || !laidOut_ || theme != theme_) {
         design_->layOut(scale, pointScale);
         style_.apply();
         fitTexts(form_);
     }
     scale_ = scale;
     pointScale_ = pointScale;
+    theme_ = theme;
     laidOut_ = true;
 }
 
