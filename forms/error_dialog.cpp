@@ -8,6 +8,7 @@
 #include "forms/screen_changes.hpp"
 #include "forms/screen_resolution.hpp"
 #include "forms/window_fit.hpp"
+#include "forms/wrapped_text.hpp"
 
 namespace forms {
 namespace {
@@ -99,13 +100,10 @@ void layOutText(GtkWidget* dialog, GtkWidget* scrolled) {
 }
 
 GtkWidget* scrolledText(const std::string& text) {
-    GtkWidget* label = gtk_label_new(nullptr);
+    GtkWidget* label = wrappedTextNew();
     gtk_widget_set_name(label, "ErrorText");
     gtk_label_set_text(GTK_LABEL(label), text.c_str());
     gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
-    // It wraps at the width it is given, however wide the dialog grows for its buttons, and
-    // where the scroll bar is not needed, its room stays empty.
-    gtk_label_set_max_width_chars(GTK_LABEL(label), 1);
     gtk_widget_set_halign(label, GTK_ALIGN_START);
     gtk_label_set_line_wrap_mode(
         GTK_LABEL(label), text.size() > kWordWrapLimit ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
