@@ -44,8 +44,28 @@ void sendClick(GtkWidget* widget) {
 }
 
 void click(GtkWidget* widget) {
+    // The server may pass the click on after the round trip that processEvents waits for: the
+    // click is waited for until it shows, as a user waits for a control to react. A button has
+    // reacted once its handlers have run, another control that takes the focus once it has it.
+    if (!GTK_IS_BUTTON(widget)) {
+        sendClick(widget);
+        if (gtk_widget_get_can_focus(widget) != FALSE) {
+            waitUntil([widget] { return gtk_widget_is_focus(widget) != FALSE; },
+                      std::chrono::seconds(2));
+        }
+        processEvents();
+        return;
+    }
+    int handled = 0;
+    g_object_ref(widget);
+    const gulong counting = g_signal_connect_after(
+        widget, "clicked",
+        G_CALLBACK(+[](GtkButton* /*button*/, gpointer count) { ++*static_cast<int*>(count); }),
+        &handled);
     sendClick(widget);
-    processEvents();
+    waitUntil([&handled] { return handled > 0; }, std::chrono::seconds(2));
+    g_signal_handler_disconnect(widget, counting);
+    g_object_unref(widget);
 }
 
 void focusWindow(GtkWindow* window) {

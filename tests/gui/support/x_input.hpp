@@ -11,7 +11,8 @@ namespace guitest {
 // Real input through the X server (XTest): the server routes it as it would a user's.
 
 // Raises the widget's window, moves the pointer to the middle of the widget and clicks the
-// first button.
+// first button. A button's click returns once its handlers have run, another control's once it
+// has the focus where it takes it (or after two seconds).
 void click(GtkWidget* widget);
 // The same, leaving the events to whichever main loop runs next.
 void sendClick(GtkWidget* widget);
