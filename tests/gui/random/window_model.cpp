@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/gui/random/window_model.hpp"
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #include "calc/entry_reading.hpp"
 #include "calc/flue_gas.hpp"
@@ -58,10 +60,42 @@ Calculation berechnen(WindowModel& window) {
     return {std::nullopt, true};
 }
 
+namespace {
+
+std::size_t leadingDigits(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::find_if_not(text.begin(), text.end(),
+                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }) -
+        text.begin());
+}
+
+}  // namespace
+
+// "12.34%" or "-0.50%"; "1.2E+005%" or "-9.9E-123%"; "+Inf%", "-Inf%", "Nan%".
 bool isResultText(const std::string& text) {
-    static const std::regex kResult(
-        R"(-?[0-9]+\.[0-9]{2}%|-?[0-9]\.[0-9]E[+-][0-9]{3,}%|[+-]Inf%|Nan%)");
-    return std::regex_match(text, kResult);
+    if (text == "+Inf%" || text == "-Inf%" || text == "Nan%") {
+        return true;
+    }
+    std::string_view number(text);
+    if (number.empty() || number.back() != '%') {
+        return false;
+    }
+    number.remove_suffix(1);
+    if (number.starts_with('-')) {
+        number.remove_prefix(1);
+    }
+    const std::size_t whole = leadingDigits(number);
+    if (whole == 0 || whole >= number.size() || number[whole] != '.') {
+        return false;
+    }
+    const std::string_view fraction = number.substr(whole + 1);
+    if (fraction.size() == 2 && leadingDigits(fraction) == 2) {
+        return true;
+    }
+    constexpr std::size_t kExponentDigits = 3;
+    return whole == 1 && fraction.size() >= 3 + kExponentDigits && leadingDigits(fraction) == 1 &&
+           fraction[1] == 'E' && (fraction[2] == '+' || fraction[2] == '-') &&
+           leadingDigits(fraction.substr(3)) == fraction.size() - 3;
 }
 
 }  // namespace randomrun

@@ -10,8 +10,7 @@ namespace guitest {
 
 void processEvents() {
     for (int round = 0; round < 3; ++round) {
-        gdk_flush();
-        XSync(gdk_x11_get_default_xdisplay(), False);
+        gdk_display_sync(gdk_display_get_default());
         while (gtk_events_pending() != FALSE) {
             gtk_main_iteration_do(FALSE);
         }

@@ -45,10 +45,11 @@ std::optional<XWindowAttributes> serverAttributes(GtkWidget* toplevel) {
         return std::nullopt;
     }
     XWindowAttributes attributes{};
-    gdk_error_trap_push();
+    GdkDisplay* display = gdk_window_get_display(window);
+    gdk_x11_display_error_trap_push(display);
     const Status status =
         XGetWindowAttributes(GDK_WINDOW_XDISPLAY(window), GDK_WINDOW_XID(window), &attributes);
-    if (gdk_error_trap_pop() != 0 || status == 0) {
+    if (gdk_x11_display_error_trap_pop(display) != 0 || status == 0) {
         return std::nullopt;
     }
     return attributes;
