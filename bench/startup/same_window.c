@@ -5,8 +5,9 @@
  * tables: what this window costs the toolkit before any layer of ours. It carries the program's
  * icon as Kelmora does, and styles itself as Kelmora does: every control named after its id in
  * the description, and one style sheet for the screen with a rule for the form's background and
- * one for each control's text. Keep all of it in step with window/Form1.ui and with the colour
- * rule of forms/text_style.hpp. */
+ * one for each control's text, and where the theme's check marks stand on no face of their own,
+ * the theme's background under them. Keep all of it in step with window/Form1.ui and with the
+ * colour rule of forms/text_style.hpp. */
 #include <gtk/gtk.h>
 
 static const char kCaption[] = "Kelmora V" KELMORA_VERSION " Linux \302\251 2026 Kelmora";
@@ -189,6 +190,34 @@ static GtkWidget* captioned(GtkWidget* widget, const char* name, const Look* loo
     return place(widget, name, x, y, width, height);
 }
 
+/* Whether the theme draws a check box's mark straight on the background, checked or not; then
+ * the mark stands on the theme's background colour, under the mark only, as Kelmora's check boxes
+ * do. Asked of an indicator styled by the theme alone, as Kelmora asks. */
+static gboolean indicatorsHaveNoFace(void) {
+    GtkWidgetPath* path = gtk_widget_path_new();
+    gtk_widget_path_append_type(path, GTK_TYPE_WINDOW);
+    gtk_widget_path_iter_set_object_name(path, -1, "window");
+    gtk_widget_path_append_type(path, GTK_TYPE_CHECK_BUTTON);
+    gtk_widget_path_iter_set_object_name(path, -1, "checkbutton");
+    gtk_widget_path_append_type(path, G_TYPE_NONE);
+    gtk_widget_path_iter_set_object_name(path, -1, "check");
+    GtkStyleContext* context = gtk_style_context_new();
+    gtk_style_context_set_screen(context, gdk_screen_get_default());
+    gtk_style_context_set_path(context, path);
+    gtk_widget_path_unref(path);
+    gboolean noFace = TRUE;
+    const GtkStateFlags states[] = {GTK_STATE_FLAG_NORMAL, GTK_STATE_FLAG_CHECKED};
+    for (int state = 0; state < 2; ++state) {
+        GdkRGBA* colour = NULL;
+        gtk_style_context_set_state(context, states[state]);
+        gtk_style_context_get(context, states[state], "background-color", &colour, NULL);
+        noFace = noFace && colour != NULL && colour->alpha == 0.0;
+        gdk_rgba_free(colour);
+    }
+    g_object_unref(context);
+    return noFace;
+}
+
 static GtkWidget* checkBox(const char* name, const char* caption, int y, int width) {
     return captioned(gtk_check_button_new_with_label(caption), name, &kNormal, TRUE, 168, y, width,
                      21);
@@ -312,6 +341,14 @@ int main(int argc, char** argv) {
     tabOrder[10] = boxes[3];
     g_signal_connect(client, "focus", G_CALLBACK(focusInTabOrder), tabOrder);
 
+    if (indicatorsHaveNoFace()) {
+        for (int row = 0; row < 4; ++row) {
+            g_string_append_printf(sheet,
+                                   "#Form1 #%s check { background-color: @theme_bg_color; "
+                                   "background-clip: content-box; }\n",
+                                   gtk_widget_get_name(boxes[row]));
+        }
+    }
     style = gtk_css_provider_new();
     if (!gtk_css_provider_load_from_data(style, sheet->str, (gssize)sheet->len, &error)) {
         g_printerr("same_window_in_c: its style sheet: %s\n", error->message);
