@@ -30,8 +30,9 @@ public:
     // then in this order: every control takes its id as its name (builder_objects.hpp); the form
     // class takes its controls (bindControls()); the fonts, the texts' colours and the background
     // go into the form's style (text_style.hpp, form_style.hpp); the least sizes
-    // (least_size.hpp); the form fits its screen, now and whenever the screen or the desktop's
-    // resolution changes, its fonts included (screen_fit.hpp); the keyboard order
+    // (least_size.hpp); the form fits its screen, now and whenever the screen, its monitors or
+    // work area, the desktop's resolution or its theme changes, its fonts included
+    // (screen_fit.hpp, screen_changes.hpp); the keyboard order
     // (tab_order.hpp); controls labelled by others take their labels' names for screen readers
     // (accessible_names.hpp); labels that cut their text show it whole in a tooltip
     // (cut_label_tooltips.hpp); the handlers are wired (signal_wiring.hpp); the window

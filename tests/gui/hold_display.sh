@@ -3,12 +3,14 @@
 # Keeps one connection to the tests' X display open for as long as the ctest run lives. An X
 # server that resets when its last client leaves (xvfb-run's, without -noreset) would otherwise
 # reset between two tests and refuse a program started in that moment ("cannot open display").
-# ctest starts it while it reads the tests (hold_display.cmake), where DISPLAY is set; it returns
-# once the connection stands, and it ends within a fifth of a second of ctest.
+# ctest runs it as the first test of those on that display (the fixture x_display_held); it
+# returns once the connection stands, and it ends within a fifth of a second of ctest. Without a
+# display there is nothing to hold.
 #   hold_display.sh start     (from ctest: the parent process is the run to outlive)
 set -uo pipefail
 
 if [ "$1" = start ]; then
+    [ -n "${DISPLAY:-}" ] || exit 0
     ready=$(mktemp)
     trap 'rm -f "$ready"' EXIT
     setsid -f "$0" hold "$PPID" "$ready" </dev/null >/dev/null 2>&1

@@ -35,11 +35,9 @@ else
     start_display "$screen" "$dpi"
 fi
 if [ "$wm" = openbox ]; then
-    command -v openbox >/dev/null || skip "openbox is not installed"
     start_openbox
 fi
 if [ -n "$xft_dpi" ]; then
-    command -v xsettingsd >/dev/null || skip "xsettingsd is not installed"
     start_xsettings "$xft_dpi"
 fi
 "$@"

@@ -68,8 +68,10 @@ skip() {
 }
 
 # start_openbox: the window manager openbox with its own defaults, whatever the user running
-# the tests has configured; returns once it manages the screen.
+# the tests has configured; returns once it manages the screen. Exits with status 77 (skipped)
+# where openbox is not installed.
 start_openbox() {
+    command -v openbox >/dev/null || skip "openbox is not installed"
     XDG_CONFIG_HOME=$private_scratch/config XDG_CACHE_HOME=$private_scratch/cache \
         openbox --sm-disable >"$private_scratch/openbox.log" 2>&1 &
     private_pids+=($!)
@@ -145,8 +147,10 @@ xsettings() {
 # start_xsettings DPI [SETTING...]: a settings daemon (xsettingsd) that gives the desktop's font
 # resolution, Xft/DPI, and the other settings given, as a desktop's settings do; returns once it
 # serves the screen. Exports KELMORA_TEST_XSETTINGS and KELMORA_TEST_XSETTINGSD, the settings'
-# file and the daemon's process, for a test program that changes them itself.
+# file and the daemon's process, for a test program that changes them itself. Exits with status 77
+# (skipped) where xsettingsd is not installed.
 start_xsettings() {
+    command -v xsettingsd >/dev/null || skip "xsettingsd is not installed"
     xsettings "$@" >"$private_scratch/xsettings"
     xsettingsd -c "$private_scratch/xsettings" 2>"$private_scratch/xsettingsd.log" &
     private_xsettingsd=$!
