@@ -131,6 +131,9 @@ protected:
 
     // The user moves the window, through the window manager where one runs.
     void userMoves(int left, int top) {
+        // A user moves a window once it has shown, not while the window manager still frames it
+        // and tells the program so.
+        guitest::waitUntil([] { return false; }, std::chrono::milliseconds(300));
         const std::string window = std::to_string(GDK_WINDOW_XID(gtk_widget_get_window(window_)));
         const std::string x = std::to_string(left);
         const std::string y = std::to_string(top);
@@ -142,6 +145,21 @@ protected:
             return frameOnScreen(onScreen) && onScreen.x == left && onScreen.y == top;
         })) << "the window did not move to "
             << left << "," << top << ": " << guitest::describe(onScreen);
+        // The server has the window there before the window manager tells the program so (a
+        // ConfigureNotify of its own): the program learns the user's place from that, and a user
+        // takes a moment before the next thing.
+        int frameLeft = 0;
+        int frameRight = 0;
+        int frameTop = 0;
+        int frameBottom = 0;
+        ASSERT_TRUE(frame(frameLeft, frameRight, frameTop, frameBottom));
+        ASSERT_TRUE(guitest::waitUntil([&] {
+            int x = 0;
+            int y = 0;
+            gdk_window_get_position(gtk_widget_get_window(window_), &x, &y);
+            return x == left + frameLeft && y == top + frameTop;
+        })) << "the program was not told that the window moved to "
+            << left << "," << top;
     }
 
     // The whole frame on the screen, the client the design's size grown by `scale`, the frame's

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/gui/support/error_dialog_watch.hpp"
 
+#include <gtest/gtest.h>
+// After gtest: Xlib defines names such as None that gtest uses.
 #include <X11/keysym.h>
 #include <gdk/gdkx.h>
 
@@ -24,9 +26,16 @@ struct Watch {
     std::optional<std::chrono::steady_clock::time_point> shownByGtk;
     SeenDialog seen;
     bool answered = false;
+    // The dialog answered, when, and how often: a click or key can miss a dialog that has just
+    // moved, and a user then answers again.
+    GtkWidget* answeredDialog = nullptr;
+    std::chrono::steady_clock::time_point answeredAt;
+    int answers = 0;
 };
 
 constexpr std::chrono::seconds kPatience(10);
+constexpr std::chrono::seconds kAnswerTakes(2);
+constexpr int kAnswersTried = 3;
 
 GtkWidget* visibleDialog() {
     GtkWidget* found = nullptr;
@@ -102,10 +111,31 @@ void answer(GtkWidget* dialog, DialogAnswer how) {
     }
 }
 
+// Answers again a dialog that stayed open after its answer; after a few tries it ends the
+// dialog with a response, so that the test fails instead of hanging in the dialog's loop.
+gboolean answerAgain(Watch& watch, GtkWidget* dialog) {
+    if (std::chrono::steady_clock::now() - watch.answeredAt < kAnswerTakes) {
+        return TRUE;
+    }
+    watch.answeredAt = std::chrono::steady_clock::now();
+    if (++watch.answers < kAnswersTried) {
+        answer(dialog, watch.answer);
+        return TRUE;
+    }
+    ADD_FAILURE() << "the error dialog stayed open through " << kAnswersTried
+                  << " answers; ended with a response";
+    answer(dialog, DialogAnswer::RespondOk);
+    return FALSE;
+}
+
 // Runs inside the dialog's own event loop; only sends the answer, which that loop then handles.
 gboolean poll(gpointer data) {
     auto* watch = static_cast<Watch*>(data);
     GtkWidget* dialog = visibleDialog();
+    if (watch->answered) {
+        return dialog != nullptr && dialog == watch->answeredDialog ? answerAgain(*watch, dialog)
+                                                                    : FALSE;
+    }
     if (dialog == nullptr) {
         return TRUE;
     }
@@ -127,19 +157,25 @@ gboolean poll(gpointer data) {
     }
     answer(dialog, watch->answer);
     watch->answered = true;
-    return FALSE;
+    watch->answeredDialog = dialog;
+    watch->answeredAt = std::chrono::steady_clock::now();
+    watch->answers = 1;
+    return TRUE;  // until the dialog has gone
 }
 
 }  // namespace
 
 SeenDialog answerErrorDialog(const std::function<void()>& trigger, DialogAnswer how,
                              const std::function<void(GtkWidget* dialog)>& use) {
-    Watch watch{how, use, std::nullopt, {}, false};
+    Watch watch{how, use, std::nullopt, {}, false, nullptr, {}, 0};
     const guint source = g_timeout_add(10, poll, &watch);
     trigger();
     waitUntil([&watch] { return watch.answered && visibleDialog() == nullptr; }, kPatience);
-    if (!watch.answered) {
-        g_source_remove(source);
+    // The watch ends itself once its dialog has gone; one still polling is stopped here.
+    if (GSource* polling = g_main_context_find_source_by_id(nullptr, source)) {
+        if (g_source_is_destroyed(polling) == FALSE) {
+            g_source_remove(source);
+        }
     }
     return watch.seen;
 }
