@@ -20,11 +20,10 @@ program=$1 expected=$2 expected_alert=$3
 # may set to keep programs off a bus it lacks, keeps it off.
 env -u NO_AT_BRIDGE "$program" &
 pid=$!
-fail() {
-    kill "$pid" 2>/dev/null
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# A program left running by a failure ends with the script.
+trap 'kill "$pid" 2>/dev/null' EXIT
+# shellcheck source=../support/test_lib.sh
+source "$(dirname "$0")/../support/test_lib.sh"
 # shellcheck source=program_ends.sh
 source "$(dirname "$0")/program_ends.sh"
 diff -u "$expected" <("$here/atspi_tree.py" tree) ||
@@ -35,11 +34,8 @@ diff -u "$expected" <("$here/atspi_tree.py" tree) ||
 diff -u "$expected_alert" <("$here/atspi_tree.py" alert) ||
     fail "the error dialog's accessible tree differs from $expected_alert"
 "$here/atspi_tree.py" press OK || fail "cannot press OK through AT-SPI"
-for _ in $(seq 100); do
-    "$here/atspi_tree.py" tree | grep -q '^  alert ' || break
-    sleep 0.1
-done
-"$here/atspi_tree.py" tree | grep -q '^  alert ' && fail "the alert stays after OK"
+alert_gone() { ! "$here/atspi_tree.py" tree | grep -q '^  alert '; }
+wait_for alert_gone || fail "the alert stays after OK"
 
 "$here/atspi_tree.py" press Beenden
 expect_status_0 "$pid" "Beenden was pressed through AT-SPI"

@@ -6,11 +6,10 @@
 set -uo pipefail
 how=$1 program=$2 send_close_request=$3
 
-fail() {
-    echo "FAIL: $*" >&2
-    kill "$pid" 2>/dev/null
-    exit 1
-}
+# shellcheck source=../support/test_lib.sh
+source "$(dirname "$0")/../support/test_lib.sh"
+# A program left running by a failure ends with the script.
+trap 'kill "$pid" 2>/dev/null' EXIT
 # shellcheck source=program_ends.sh
 source "$(dirname "$0")/program_ends.sh"
 # shellcheck source=program_window.sh

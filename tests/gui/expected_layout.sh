@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that check the real program's window on a screen of
 # screen_width x screen_height pixels (set by the script; the window manager's work area is the
@@ -32,4 +33,13 @@ expected_layout() {
     read -r want_width want_height want_x want_y <<<"$values"
     want_size="$want_width $want_height"
     want_corner="$want_x $want_y"
+}
+# laid_out DPI X Y: the window ($window, as window_geometry.sh reads it) is laid out as
+# expected_layout has it for DPI, the frame that the window manager announces and a corner at X,Y.
+laid_out() {
+    local width height
+    # shellcheck disable=SC2046 # four numbers
+    expected_layout "$1" $(frame_extents) "$2" "$3"
+    read -r _ _ width height < <(client_geometry)
+    [ "$width $height" = "$want_size" ] && [ "$(frame_corner)" = "$want_corner" ]
 }

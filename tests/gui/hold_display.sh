@@ -8,16 +8,15 @@
 # display there is nothing to hold.
 #   hold_display.sh start     (from ctest: the parent process is the run to outlive)
 set -uo pipefail
+# shellcheck source=../support/test_lib.sh
+source "$(dirname "$0")/../support/test_lib.sh"
 
 if [ "$1" = start ]; then
     [ -n "${DISPLAY:-}" ] || exit 0
     ready=$(mktemp)
     trap 'rm -f "$ready"' EXIT
     setsid -f "$0" hold "$PPID" "$ready" </dev/null >/dev/null 2>&1
-    for _ in $(seq 200); do
-        [ -s "$ready" ] && exit 0
-        sleep 0.05
-    done
+    wait_for test -s "$ready" && exit 0
     echo "warning: no lasting connection to the display $DISPLAY" >&2
     exit 0
 fi

@@ -22,10 +22,8 @@ done
 screen=$1 dpi=$2 wm=$3
 shift 3
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=../support/test_lib.sh
+source "$(dirname "$0")/../support/test_lib.sh"
 # shellcheck source=private_display.sh
 source "$(dirname "$0")/private_display.sh"
 

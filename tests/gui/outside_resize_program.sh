@@ -10,10 +10,9 @@
 set -uo pipefail
 wm=$1 program=$2
 
-fail() {
-    echo "FAIL (${wm}): $*" >&2
-    exit 1
-}
+fail_label=$wm
+# shellcheck source=../support/test_lib.sh
+source "$(dirname "$0")/../support/test_lib.sh"
 # shellcheck source=program_ends.sh
 source "$(dirname "$0")/program_ends.sh"
 # shellcheck source=private_display.sh
@@ -24,19 +23,15 @@ source "$(dirname "$0")/window_geometry.sh"
 source "$(dirname "$0")/program_window.sh"
 
 start_display 1920x1080 96
-start_wm "$wm"
-start_xsettings 96
-unset GTK2_RC_FILES
-xdotool mousemove 0 0
+start_desktop "$wm" 96
 
 start_program "$program"
 window=$(find_window "$main_window_title")
 [ -n "$window" ] || fail "the window did not appear"
 wait_for framed || fail "$wm did not frame the window"
 
-size() { client_geometry | awk '{print $3 "x" $4}'; }
-designed() { [ "$(size)" = 979x570 ]; }
-wait_for designed || fail "the window opened at $(size), not 979x570"
+designed() { [ "$(client_size)" = 979x570 ]; }
+wait_for designed || fail "the window opened at $(client_size), not 979x570"
 
 # The window manager answers a request to resize by the size asked for, or, refusing it, by the
 # size the window has (ICCCM 4.1.5).
@@ -47,9 +42,9 @@ for asked in 500x300 1200x800; do
     answered() { [ "$(configure_events)" -gt "$before" ]; }
     wait_for answered || fail "$wm does not answer a resize to $asked"
     granted=$(grep -c "width ${asked%x*}, height ${asked#*x}" "$window_events")
-    wait_for designed || fail "resized from outside to $asked, the window stays $(size)"
+    wait_for designed || fail "resized from outside to $asked, the window stays $(client_size)"
     echo "resized from outside to $asked ($( ((granted)) && echo granted || echo refused) by $wm):" \
-        "$(size)"
+        "$(client_size)"
 done
 save_screenshot "${wm}_after_resize"
 

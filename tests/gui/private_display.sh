@@ -1,10 +1,18 @@
+# shellcheck shell=bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the scripts that run a program on an X server of their own, as on a desktop of a
-# given screen size and resolution, with or without a window manager and a settings daemon.
-# Everything started here ends with the script. The scripts define fail().
+# Sourced, after tests/support/test_lib.sh, by the scripts that run a program on an X server of
+# their own, as on a desktop of a given screen size and resolution, with or without a window
+# manager and a settings daemon. Everything started here ends with the script.
 
-private_scratch=$(mktemp -d)
-private_pids=()
+# set_up_private_display: a scratch folder ($private_scratch) for the display's files, and the
+# end of all that is started on it when the script ends. The starting functions call it; a
+# script that needs the folder before it starts a display calls it first. Nothing is done twice.
+set_up_private_display() {
+    [ -z "${private_scratch:-}" ] || return 0
+    private_scratch=$(mktemp -d)
+    private_pids=()
+    trap end_private_display EXIT
+}
 end_private_display() {
     local pid
     for pid in "${private_pids[@]}"; do
@@ -12,16 +20,6 @@ end_private_display() {
     done
     wait 2>/dev/null
     rm -rf "$private_scratch"
-}
-trap end_private_display EXIT
-
-# Runs "$@" every 50 ms until it succeeds, for at most 10 s.
-wait_for() {
-    for _ in $(seq 200); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
 }
 
 # start_server NAME COMMAND...: the X server that COMMAND starts; it tells its display number on
@@ -31,6 +29,7 @@ wait_for() {
 start_server() {
     local name=$1
     shift
+    set_up_private_display
     exec 3>"$private_scratch/display"
     "$@" ${KELMORA_TEST_DISPLAY:+":$KELMORA_TEST_DISPLAY"} -displayfd 3 -nolisten tcp -noreset \
         2>"$private_scratch/$name.log" &
@@ -51,27 +50,22 @@ start_display() {
 # start_resizable_display WIDTHxHEIGHT DPI: the same on an X server whose screen changes its size
 # while programs run, as RandR changes a laptop's when it is undocked (Xvnc, whose one output
 # offers the common sizes); sets DISPLAY and exports KELMORA_TEST_OUTPUT, the output's name, for
-# a program that changes the size (xrandr --output NAME --mode WIDTHxHEIGHT). Exits with status 77 (skipped) when Xvnc or xrandr is not installed.
+# a program that changes the size (xrandr --output NAME --mode WIDTHxHEIGHT). Exits with status
+# 77 (skipped) when Xvnc or xrandr is not installed.
 start_resizable_display() {
-    command -v Xvnc >/dev/null || skip "Xvnc (tigervnc-standalone-server) is not installed"
-    command -v xrandr >/dev/null || skip "xrandr (x11-xserver-utils) is not installed"
+    needs Xvnc tigervnc-standalone-server
+    needs xrandr x11-xserver-utils
     start_server Xvnc Xvnc -rfbport -1 -SecurityTypes None -geometry "$1" -depth 24 -dpi "$2"
     KELMORA_TEST_OUTPUT=$(xrandr | awk '/ connected/ {print $1; exit}')
     [ -n "$KELMORA_TEST_OUTPUT" ] || fail "Xvnc has no output: $(xrandr 2>&1)"
     export KELMORA_TEST_OUTPUT
 }
 
-# skip REASON: the test cannot run here; ctest reports it as skipped (SKIP_RETURN_CODE 77).
-skip() {
-    echo "SKIPPED: $*"
-    exit 77
-}
-
 # start_openbox: the window manager openbox with its own defaults, whatever the user running
 # the tests has configured; returns once it manages the screen. Exits with status 77 (skipped)
 # where openbox is not installed.
 start_openbox() {
-    command -v openbox >/dev/null || skip "openbox is not installed"
+    needs openbox
     XDG_CONFIG_HOME=$private_scratch/config XDG_CACHE_HOME=$private_scratch/cache \
         openbox --sm-disable >"$private_scratch/openbox.log" 2>&1 &
     private_pids+=($!)
@@ -93,7 +87,7 @@ managed_by_wm() {
 #   mutter  GNOME's, in its X11 mode, on a D-Bus session of its own and settings in memory
 start_wm() {
     local name=$1 config=$private_scratch/config
-    command -v "$name" >/dev/null || skip "$name is not installed"
+    needs "$name"
     mkdir -p "$config"
     case $name in
         openbox)
@@ -117,7 +111,7 @@ start_wm() {
             return
             ;;
         mutter)
-            command -v dbus-run-session >/dev/null || skip "dbus-run-session (dbus) is not installed"
+            needs dbus-run-session dbus
             # The bus goes when mutter does, which is what the script ends. $$ and $0 are the
             # inner shell's: mutter's own process, and the file.
             # shellcheck disable=SC2016
@@ -135,13 +129,15 @@ start_wm() {
     wait_for managed_by_wm || fail "$name did not start: $(cat "$private_scratch/$name.log")"
 }
 
-# xsettings DPI [SETTING...]: the desktop's settings: its font resolution, a steady text cursor,
-# so that two screenshots of the same window agree, and any other setting given as xsettingsd
-# writes it ("Gdk/WindowScalingFactor 2").
-xsettings() {
-    printf 'Xft/DPI %d\nNet/CursorBlink 0\n' $(($1 * 1024))
-    shift
-    [ $# -eq 0 ] || printf '%s\n' "$@"
+# write_xsettings DPI [SETTING...]: the settings daemon's file holds the desktop's settings: its
+# font resolution, a steady text cursor, so that two screenshots of the same window agree, and
+# any other setting given as xsettingsd writes it ("Gdk/WindowScalingFactor 2").
+write_xsettings() {
+    {
+        printf 'Xft/DPI %d\nNet/CursorBlink 0\n' $(($1 * 1024))
+        shift
+        [ $# -eq 0 ] || printf '%s\n' "$@"
+    } >"$private_scratch/xsettings"
 }
 
 # start_xsettings DPI [SETTING...]: a settings daemon (xsettingsd) that gives the desktop's font
@@ -150,8 +146,8 @@ xsettings() {
 # file and the daemon's process, for a test program that changes them itself. Exits with status 77
 # (skipped) where xsettingsd is not installed.
 start_xsettings() {
-    command -v xsettingsd >/dev/null || skip "xsettingsd is not installed"
-    xsettings "$@" >"$private_scratch/xsettings"
+    needs xsettingsd
+    write_xsettings "$@"
     xsettingsd -c "$private_scratch/xsettings" 2>"$private_scratch/xsettingsd.log" &
     private_xsettingsd=$!
     private_pids+=("$private_xsettingsd")
@@ -161,13 +157,24 @@ start_xsettings() {
     export KELMORA_TEST_XSETTINGS=$private_scratch/xsettings KELMORA_TEST_XSETTINGSD=$private_xsettingsd
 }
 
+# start_desktop WM XFT_DPI: on the display started, a desktop as a user's: the window manager WM
+# (as start_wm starts it; none: without one) and a settings daemon at XFT_DPI. No GTK 2 resource
+# files come from the environment that runs the tests, and the pointer rests in the screen's
+# corner, away from the window: a control under the pointer is drawn highlighted.
+start_desktop() {
+    [ "$1" = none ] || start_wm "$1"
+    start_xsettings "$2"
+    unset GTK2_RC_FILES
+    xdotool mousemove 0 0
+}
+
 # change_xsettings_dpi DPI [SETTING...]: the desktop's font resolution changes, as when a user
 # turns on "large text", and the other settings become the ones given; returns once the daemon
 # has told the screen.
 change_xsettings_dpi() {
     local loads
     loads=$(grep -c '^xsettingsd: Loaded' "$private_scratch/xsettingsd.log")
-    xsettings "$@" >"$private_scratch/xsettings"
+    write_xsettings "$@"
     kill -HUP "$private_xsettingsd"
     more_loads() { [ "$(grep -c '^xsettingsd: Loaded' "$private_scratch/xsettingsd.log")" -gt "$loads" ]; }
     wait_for more_loads || fail "xsettingsd did not reload: $(cat "$private_scratch/xsettingsd.log")"

@@ -18,10 +18,9 @@ shift 3
 resolutions=("${@:-144}")
 screen_width=${screen%x*} screen_height=${screen#*x}
 
-fail() {
-    echo "FAIL (${wm}, ${screen}): $*" >&2
-    exit 1
-}
+fail_label="${wm}, ${screen}"
+# shellcheck source=../support/test_lib.sh
+source "$(dirname "$0")/../support/test_lib.sh"
 # shellcheck source=program_ends.sh
 source "$(dirname "$0")/program_ends.sh"
 # shellcheck source=private_display.sh
@@ -34,53 +33,23 @@ source "$(dirname "$0")/window_geometry.sh"
 source "$(dirname "$0")/program_window.sh"
 
 start_display "$screen" 96
-if [ "$wm" = openbox ]; then
-    start_openbox
-fi
-start_xsettings 96
-unset GTK2_RC_FILES
-# Out of the window: a control under the pointer is drawn highlighted.
-xdotool mousemove 0 0
+start_desktop "$wm" 96
 
 start_program "$program"
 window=$(find_window "$main_window_title")
 [ -n "$window" ] || fail "the window did not appear"
+# The layout counts only in the frame that the window manager gives it.
+[ "$wm" = none ] || wait_for framed_and_told || fail "$wm did not frame the window"
 
-# frame: "LEFT RIGHT TOP BOTTOM" of the window manager's frame; none without one.
-frame() {
-    if [ "$wm" = openbox ]; then
-        numbers _NET_FRAME_EXTENTS
-    else
-        echo 0 0 0 0
-    fi
-}
-# corner: "X Y" of the frame's outer corner.
-corner() {
-    local left top x y
-    read -r left _ top _ < <(frame)
-    read -r x y _ _ < <(client_geometry)
-    echo $((x - left)) $((y - top))
-}
-# laid_out DPI X Y: the window is laid out for DPI with its frame's corner at X,Y or, where it does
-# not fit there, moved up and left as far as needed.
-laid_out() {
-    local extents x y width height
-    extents=$(frame)
-    [ -n "$extents" ] || return 1
-    # shellcheck disable=SC2086 # four numbers
-    expected_layout "$1" $extents "$2" "$3"
-    read -r _ _ width height < <(client_geometry)
-    [ "$width $height" = "$want_size" ] && [ "$(corner)" = "$want_corner" ]
-}
 # expect_layout DPI WHAT: laid out for DPI, its frame's corner where the user put it ($at),
 # moved only as far as needed to fit.
 expect_layout() {
     local x y width height
     read -r x y <<<"$at"
     wait_for laid_out "$1" "$x" "$y" ||
-        fail "$2: the window is $(client_geometry) in a frame $(frame), not ${want_size/ /x} at ${want_corner/ /,}"
+        fail "$2: the window is $(client_geometry) in a frame $(frame_extents), not ${want_size/ /x} at ${want_corner/ /,}"
     read -r _ _ width height < <(client_geometry)
-    echo "$2: ${width}x${height}, frame at $(corner | tr ' ' ,)"
+    echo "$2: ${width}x${height}, frame at $(frame_corner | tr ' ' ,)"
 }
 
 at="150 143"
@@ -89,11 +58,7 @@ expect_layout 96 "at 96 dpi"
     fail "at 96 dpi the window is not 979x570 at 150,143"
 settled_pixels "$private_scratch/at96.rgb"
 # The user moves the window; it keeps the place it was moved to.
-if [ "$wm" = openbox ]; then
-    wmctrl -i -r "$window" -e 0,200,100,-1,-1
-else
-    xdotool windowmove "$window" 200 100
-fi
+move_window 200 100
 at="200 100"
 expect_layout 96 "moved"
 save_screenshot res_96 "$window"

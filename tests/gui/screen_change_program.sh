@@ -17,10 +17,9 @@
 set -uo pipefail
 wm=$1 change=$2 program=$3
 
-fail() {
-    echo "FAIL (${wm}, ${change}): $*" >&2
-    exit 1
-}
+fail_label="${wm}, ${change}"
+# shellcheck source=../support/test_lib.sh
+source "$(dirname "$0")/../support/test_lib.sh"
 # shellcheck source=program_ends.sh
 source "$(dirname "$0")/program_ends.sh"
 # shellcheck source=private_display.sh
@@ -33,39 +32,23 @@ source "$(dirname "$0")/window_geometry.sh"
 source "$(dirname "$0")/program_window.sh"
 
 start_resizable_display 1920x1080 96
-[ "$wm" = none ] || start_wm "$wm"
-start_xsettings 96
-unset GTK2_RC_FILES
-xdotool mousemove 0 0
+start_desktop "$wm" 96
 
 start_program "$program"
 window=$(find_window "$main_window_title")
 [ -n "$window" ] || fail "the window did not appear"
-if [ "$wm" != none ]; then
-    framed_and_told() { framed && [ -n "$(numbers _NET_FRAME_EXTENTS)" ]; }
-    wait_for framed_and_told || fail "$wm did not frame the window"
-fi
+[ "$wm" = none ] || wait_for framed_and_told || fail "$wm did not frame the window"
 watch_window_events
 
 # screen_size: "WIDTH HEIGHT" of the screen as it is now.
 screen_size() {
     xdpyinfo | awk '/dimensions:/ {split($2, size, "x"); print size[1], size[2]}'
 }
-# corner: "X Y" of the frame's outer corner.
-corner() {
-    local left top x y
-    read -r left _ top _ < <(frame_extents)
-    read -r x y _ _ < <(client_geometry)
-    echo $((x - left)) $((y - top))
-}
 # laid_out_within WIDTH HEIGHT X Y: laid out at 96 dpi, or smaller where it must be, for an area of
 # WIDTH x HEIGHT at the screen's corner, its frame's corner at X,Y or as near as fits.
 laid_out_within() {
-    local screen_width=$1 screen_height=$2 width height
-    # shellcheck disable=SC2046 # four numbers
-    expected_layout 96 $(frame_extents) "$3" "$4"
-    read -r _ _ width height < <(client_geometry)
-    [ "$width $height" = "$want_size" ] && [ "$(corner)" = "$want_corner" ]
+    local screen_width=$1 screen_height=$2
+    laid_out 96 "$3" "$4"
 }
 # laid_out_for_the_screen X Y: the same for the screen as it is at this moment.
 laid_out_for_the_screen() {
@@ -89,38 +72,46 @@ expect() {
     shift
     wait_for "$@" || fail "$what: the window is $(client_geometry) in a frame $(frame_extents)" \
         "on a screen of $(screen_size), not ${want_size/ /x} at ${want_corner/ /,}"
-    echo "$what: $(client_geometry | awk '{print $3 "x" $4}') at $(corner | tr ' ' ,)" \
-        "on $(screen_size | tr ' ' x)"
+    echo "$what: $(client_size) at $(frame_corner | tr ' ' ,) on $(screen_size | tr ' ' x)"
 }
-# resize_screen WIDTHxHEIGHT
+# resize_screen WIDTHxHEIGHT: the screen is made that size; screen_asked remembers it.
 resize_screen() {
+    screen_asked=$1
     xrandr -s "$1" || fail "xrandr cannot make the screen $1"
+}
+
+# The screen shrunk and grown back, with the window where it opened and then where the user moved
+# it. One step a line: what it is (printed with the window's place), what is done ("-": nothing),
+# what must then hold, and the screenshot taken of it (while the screen is still the size asked
+# for: mutter gives it its own back).
+resize_steps=(
+    "opened                    | -                       | laid_out_for_the_screen 150 143           |"
+    "screen shrunk to 1024x768 | resize_screen 1024x768  | has_been_laid_out_within 1024 768 150 143 | shrunk_1024x768"
+    "screen grown back         | resize_screen 1920x1080 | laid_out_within 1920 1080 150 143         |"
+    "moved to 900,300          | move_window 900 300     | laid_out_for_the_screen 900 300           |"
+    "screen shrunk to 1360x768 | resize_screen 1360x768  | has_been_laid_out_within 1360 768 900 300 |"
+    "screen grown back         | resize_screen 1920x1080 | laid_out_within 1920 1080 900 300         |"
+)
+# run_steps STEP...: each step of such a table in turn.
+run_steps() {
+    local step what action check screenshot
+    for step in "$@"; do
+        IFS='|' read -r what action check screenshot <<<"$step"
+        what=${what%"${what##*[! ]}"}
+        read -ra action <<<"$action"
+        read -ra check <<<"$check"
+        read -r screenshot <<<"$screenshot"
+        [ "${action[0]}" = - ] || "${action[@]}"
+        expect "$what" "${check[@]}"
+        if [ -n "$screenshot" ] && [ "$(screen_size | tr ' ' x)" = "$screen_asked" ]; then
+            save_screenshot "$screenshot"
+        fi
+    done
 }
 
 case $change in
     resize)
-        expect "opened" laid_out_for_the_screen 150 143
-        for place in "150 143" "900 300"; do
-            if [ "$place" != "150 143" ]; then
-                # The user moves the window, through the window manager where one runs.
-                read -r x y <<<"$place"
-                if [ "$wm" = none ]; then
-                    xdotool windowmove "$window" "$x" "$y"
-                else
-                    wmctrl -i -r "$window" -e "0,$x,$y,-1,-1"
-                fi
-                expect "moved to $x,$y" laid_out_for_the_screen "$x" "$y"
-            fi
-            small=1024x768
-            [ "$place" = "150 143" ] || small=1360x768
-            resize_screen "$small"
-            # shellcheck disable=SC2086 # X and Y
-            expect "screen shrunk to $small" has_been_laid_out_within ${small/x/ } $place
-            [ "$(screen_size)" != "1024 768" ] || save_screenshot shrunk_1024x768
-            resize_screen 1920x1080
-            # shellcheck disable=SC2086 # X and Y
-            expect "screen grown back" laid_out_within 1920 1080 $place
-        done
+        run_steps "${resize_steps[@]}"
         ;;
     split)
         expect "opened" laid_out_within 1920 1080 150 143

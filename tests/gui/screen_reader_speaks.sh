@@ -20,13 +20,11 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
 
-skip() {
-    echo "SKIPPED: $*"
-    exit 77
-}
+# shellcheck source=../support/test_lib.sh
+source "$here/../support/test_lib.sh"
 for tool in orca speech-dispatcher xdotool Xvfb openbox dbus-run-session \
     dbus-update-activation-environment; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
+    needs "$tool"
 done
 modules=$(pkg-config --variable=modulebindir speech-dispatcher 2>/dev/null)
 modules=${modules:-/usr/lib/speech-dispatcher-modules}
@@ -40,16 +38,11 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${KELMORA_PRIVATE_SESSION:-}"
     KELMORA_PRIVATE_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi
 
-pid=
-fail() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    echo "FAIL: $*" >&2
-    exit 1
-}
 # shellcheck source=private_display.sh
 source "$here/private_display.sh"
 # shellcheck source=program_ends.sh
 source "$here/program_ends.sh"
+set_up_private_display
 
 # A home, settings and runtime directory of the test's own, for Orca, speech-dispatcher and libao.
 export HOME=$private_scratch/home XDG_CONFIG_HOME=$private_scratch/config
@@ -101,12 +94,11 @@ lines() {
 # waits_for_speech FROM REGEX [SECONDS]: whether Orca says something that matches REGEX (grep -E)
 # after line FROM of its log, within SECONDS (10).
 waits_for_speech() {
-    local from=$1 pattern=$2
-    for _ in $(seq $((${3:-10} * 20))); do
-        said_since "$from" | grep -Eq -- "$pattern" && return 0
-        sleep 0.05
-    done
-    return 1
+    wait_for --within "${3:-10}" says_since "$1" "$2"
+}
+# says_since FROM REGEX: whether Orca has said something that matches REGEX after line FROM.
+says_since() {
+    said_since "$1" | grep -Eq -- "$2"
 }
 
 # step NAME REGEX KEYS...: presses KEYS (xdotool key names; "type:TEXT" types TEXT) one by one,
@@ -139,6 +131,7 @@ from=$(lines)
 # may set to keep programs off a bus it lacks, keeps it off.
 env -u NO_AT_BRIDGE "$program" &
 pid=$!
+private_pids+=("$pid")
 waits_for_speech "$from" '^CO%' 20 || fail "Orca did not present the window's first entry"
 echo "== start: Orca said"
 said_since "$from" | sed 's/^/   /'
@@ -168,5 +161,4 @@ step "unreadable entry" '^"abc" is an invalid float\.\\n\\nPress OK to ignore an
 step "back to the window" '^Berechnen' Return
 xdotool key Tab space
 expect_status_0 "$pid" "Space on Beenden"
-pid=
 echo "== end: the program ended with status 0"

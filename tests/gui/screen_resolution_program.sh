@@ -12,10 +12,8 @@ server_dpi=$1 xft_dpi=$2 program=$3
 drawn_at=$xft_dpi
 [ "$xft_dpi" != none ] || drawn_at=96
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=../support/test_lib.sh
+source "$(dirname "$0")/../support/test_lib.sh"
 # shellcheck source=program_ends.sh
 source "$(dirname "$0")/program_ends.sh"
 # shellcheck source=private_display.sh
@@ -23,7 +21,7 @@ source "$(dirname "$0")/private_display.sh"
 # shellcheck source=program_window.sh
 source "$(dirname "$0")/program_window.sh"
 
-command -v xrdb >/dev/null || skip "xrdb (x11-xserver-utils) is not installed"
+needs xrdb x11-xserver-utils
 # Room for the window at 288 dpi (2937x1710) at its place.
 start_display 3840x2160 "$server_dpi"
 # The resource database as a session's ~/.Xresources loads it; -nocpp: no preprocessor needed.

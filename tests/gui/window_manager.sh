@@ -19,10 +19,9 @@ set -uo pipefail
 wm=$1 dpi=$2 close=$3 program=$4 send_close_request=$5 screen=${6:-1920x1200} xft_dpi=${7:-$2}
 screen_width=${screen%x*} screen_height=${screen#*x}
 
-fail() {
-    echo "FAIL (${wm}, ${screen} at ${dpi} dpi, Xft/DPI ${xft_dpi}): $*" >&2
-    exit 1
-}
+fail_label="${wm}, ${screen} at ${dpi} dpi, Xft/DPI ${xft_dpi}"
+# shellcheck source=../support/test_lib.sh
+source "$(dirname "$0")/../support/test_lib.sh"
 # shellcheck source=program_ends.sh
 source "$(dirname "$0")/program_ends.sh"
 # shellcheck source=private_display.sh
@@ -37,27 +36,11 @@ source "$(dirname "$0")/program_window.sh"
 # A display of its own at the resolution under test (the window manager draws its title in it),
 # with the desktop's font resolution served as desktops serve it.
 start_display "$screen" "$dpi"
-if [ "$wm" = openbox ]; then
-    start_openbox
-fi
-start_xsettings "$xft_dpi"
+start_desktop "$wm" "$xft_dpi"
 start_program "$program"
 window=$(find_window "$main_window_title")
 [ -n "$window" ] || fail "the window did not appear"
 
-atoms() {
-    xprop -id "$window" "$1" | sed -n 's/^[^=]*= //p' | tr -d ',' | tr ' ' '\n'
-}
-# outer_geometry: the same of the outermost window around it (the window manager's frame).
-outer_geometry() {
-    local id=$window parent
-    while parent=$(xwininfo -tree -id "$id" | awk '/Parent window id/ {print $4}') &&
-        [ "$parent" != "$(xwininfo -root | awk '/Window id/ {print $4}')" ]; do
-        id=$parent
-    done
-    xwininfo -id "$id" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
-        /^  Width/ {w = $NF} /^  Height/ {h = $NF} END {print x, y, w, h}'
-}
 has_state() { atoms _NET_WM_STATE | grep -qx "$1"; }
 lacks_state() { ! has_state "$1"; }
 viewable() { xwininfo -id "$window" | grep -q 'Map State: IsViewable'; }
@@ -86,7 +69,7 @@ if [ "$wm" = none ]; then
     exit 0
 fi
 
-managed() { [ -n "$(numbers _NET_FRAME_EXTENTS)" ] && viewable; }
+managed() { frame_told && viewable; }
 wait_for managed || fail "openbox did not frame the window"
 
 # Openbox handles requests in the order they come, so once it has answered a later one it has
@@ -102,7 +85,7 @@ round_trip() {
 # manager announces, and the outermost window that holds the client. Sets "misplaced" when wrong.
 place_right() {
     local left right top bottom x y width height outer
-    read -r left right top bottom < <(numbers _NET_FRAME_EXTENTS)
+    read -r left right top bottom < <(frame_extents)
     read -r x y width height < <(client_geometry)
     expected_layout "$xft_dpi" "$left" "$right" "$top" "$bottom"
     outer=$(outer_geometry)
@@ -133,7 +116,7 @@ for action in _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT _NET_WM_
 done
 
 # Asked to maximize: by a double click on the title bar and by a request.
-read -r left right top bottom < <(numbers _NET_FRAME_EXTENTS)
+read -r left right top bottom < <(frame_extents)
 read -r x y width height < <(client_geometry)
 xdotool mousemove $((x + width / 2)) $((y - top / 2)) click --repeat 2 --delay 80 1
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz

@@ -18,10 +18,8 @@
 set -uo pipefail
 program=$1
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=../support/test_lib.sh
+source "$(dirname "$0")/../support/test_lib.sh"
 # shellcheck source=program_ends.sh
 source "$(dirname "$0")/program_ends.sh"
 # shellcheck source=private_display.sh
@@ -31,17 +29,17 @@ source "$(dirname "$0")/window_geometry.sh"
 # shellcheck source=program_window.sh
 source "$(dirname "$0")/program_window.sh"
 
-command -v import >/dev/null || skip "import (imagemagick) is not installed"
+needs import imagemagick
 # Room for the window at 288 dpi under GDK_SCALE=2 at its place.
 start_display 3840x2400 96
-start_xsettings 192
-unset GTK2_RC_FILES GDK_SCALE GDK_DPI_SCALE
+start_desktop none 192
+unset GDK_SCALE GDK_DPI_SCALE
 
 # open_window WHAT [VARIABLE=VALUE...]: the program started with that environment; sets window.
 open_window() {
     local what=$1
     shift
-    # Out of the window: a control under the pointer is drawn highlighted.
+    # Out of the window, where the last one's "Beenden" left it.
     xdotool mousemove 0 0
     start_program env "$@" "$program"
     window=$(find_window "$main_window_title")
@@ -52,7 +50,7 @@ expect_geometry() {
     local what=$1 expected="$2 $3 $4 $5"
     geometry_is() { [ "$(client_geometry)" = "$expected" ]; }
     wait_for geometry_is ||
-        fail "$what: the window is $(client_geometry | awk '{print $3 "x" $4 " at " $1 "," $2}'), not $4x$5 at $2,$3"
+        fail "$what: the window is $(client_size) at $(client_geometry | awk '{print $1 "," $2}'), not $4x$5 at $2,$3"
     echo "$what: $4x$5 at $2,$3"
 }
 # expect_pixels WHAT FILE: drawn exactly as the window in FILE.
