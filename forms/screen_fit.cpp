@@ -106,19 +106,11 @@ gboolean configured(GtkWidget* /*window*/, GdkEventConfigure* /*event*/, gpointe
     return FALSE;
 }
 
-// Where the window stands as it maps is its first sighting: the server may have told its last
-// ConfigureNotify before the window was mapped, and the next one may already be the user's move.
-gboolean mapped(GtkWidget* /*window*/, GdkEvent* /*event*/, gpointer fit) {
-    runGuarded([fit] { static_cast<ScreenFit*>(fit)->moved(); });
-    return FALSE;
-}
-
 // The form's widgets go with its window; so does the fit, before any further change comes.
 void windowDestroyed(GtkWidget* window, gpointer /*data*/) {
     gpointer fit = g_object_get_data(G_OBJECT(window), kScreenFitKey);
     g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(propertyChanged), fit);
     g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(configured), fit);
-    g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(mapped), fit);
     g_object_set_data(G_OBJECT(window), kScreenFitKey, nullptr);
 }
 
@@ -275,7 +267,6 @@ void fitToScreen(GtkBuilder* builder, GtkWindow* form, const TextStyles& texts, 
     gtk_widget_add_events(GTK_WIDGET(form), GDK_PROPERTY_CHANGE_MASK);
     g_signal_connect(form, "property-notify-event", G_CALLBACK(propertyChanged), fit);
     g_signal_connect(form, "configure-event", G_CALLBACK(configured), fit);
-    g_signal_connect(form, "map-event", G_CALLBACK(mapped), fit);
     fit->fit();
 }
 
