@@ -98,7 +98,9 @@ void setProperty(GObject* object, guint id, const GValue* value, GParamSpec* psp
         case kLeft:
         case kTop:
             (id == kLeft ? self->left : self->top) = g_value_get_int(value);
-            gtk_window_move(GTK_WINDOW(object), self->left, self->top);
+            if (windowsPlaceThemselves(gtk_widget_get_display(GTK_WIDGET(object)))) {
+                gtk_window_move(GTK_WINDOW(object), self->left, self->top);
+            }
             break;
         case kColour:
         case kFontColour: {

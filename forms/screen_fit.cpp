@@ -101,6 +101,11 @@ gboolean propertyChanged(GtkWidget* /*window*/, GdkEventProperty* event, gpointe
     return FALSE;
 }
 
+// Only once realized does the toolkit decide whether it draws the title bar itself.
+void realized(GtkWidget* /*window*/, gpointer fit) {
+    runGuarded([fit] { static_cast<ScreenFit*>(fit)->fit(); });
+}
+
 gboolean configured(GtkWidget* /*window*/, GdkEventConfigure* /*event*/, gpointer fit) {
     runGuarded([fit] { static_cast<ScreenFit*>(fit)->moved(); });
     return FALSE;
@@ -111,6 +116,7 @@ void windowDestroyed(GtkWidget* window, gpointer /*data*/) {
     gpointer fit = g_object_get_data(G_OBJECT(window), kScreenFitKey);
     g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(propertyChanged), fit);
     g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(configured), fit);
+    g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(realized), fit);
     g_object_set_data(G_OBJECT(window), kScreenFitKey, nullptr);
 }
 
@@ -139,7 +145,7 @@ void ScreenFit::fit() {
     GtkWidget* window = GTK_WIDGET(form_);
     GdkScreen* screen = gtk_widget_get_screen(window);
     const double desktopScale = layoutScale(screen);
-    const WorkArea work = workAreaAt(gtk_widget_get_display(window), wanted_.left, wanted_.top);
+    const WorkArea work = workAreaFor(window, wanted_.left, wanted_.top);
     const std::optional<FrameExtents> announced = announcedFrame(window);
     awaitingFrame_ = work.managed && !announced;
     frame_ = FrameExtents{};
@@ -147,6 +153,10 @@ void ScreenFit::fit() {
         frame_ = *announced;
     } else if (work.managed) {
         frame_ = estimatedFrame(desktopScale);
+    } else if (!windowsPlaceThemselves(gtk_widget_get_display(window))) {
+        // A Wayland compositor frames every window, unless the toolkit draws the title bar
+        // itself, and tells no one how large its frame is.
+        frame_ = toolkitsOwnFrame(window).value_or(estimatedFrame(desktopScale));
     }
     WindowFit fitted{desktopScale, wanted_.left, wanted_.top};
     if (clientWidth_ > 0 && clientHeight_ > 0) {
@@ -177,7 +187,9 @@ void ScreenFit::moveTo(Place place) {
         asked_.erase(asked_.begin());
     }
     asked_.push_back(place);
-    gtk_window_move(form_, place.left, place.top);
+    if (windowsPlaceThemselves(gtk_widget_get_display(GTK_WIDGET(form_)))) {
+        gtk_window_move(form_, place.left, place.top);
+    }
 }
 
 void ScreenFit::moved() {
@@ -226,8 +238,7 @@ bool ScreenFit::fitsAt(Place place) const {
         frame.width = scaledPixels(clientWidth_, scale_) + frame_.left + frame_.right;
         frame.height = scaledPixels(clientHeight_, scale_) + frame_.top + frame_.bottom;
     }
-    const GdkRectangle area =
-        workAreaAt(gtk_widget_get_display(window), place.left, place.top).area;
+    const GdkRectangle area = workAreaFor(window, place.left, place.top).area;
     GdkRectangle within{};
     return gdk_rectangle_intersect(&frame, &area, &within) != FALSE &&
            within.width == frame.width && within.height == frame.height;
@@ -267,6 +278,9 @@ void fitToScreen(GtkBuilder* builder, GtkWindow* form, const TextStyles& texts, 
     gtk_widget_add_events(GTK_WIDGET(form), GDK_PROPERTY_CHANGE_MASK);
     g_signal_connect(form, "property-notify-event", G_CALLBACK(propertyChanged), fit);
     g_signal_connect(form, "configure-event", G_CALLBACK(configured), fit);
+    if (!windowsPlaceThemselves(gtk_widget_get_display(GTK_WIDGET(form)))) {
+        g_signal_connect_after(form, "realize", G_CALLBACK(realized), fit);
+    }
     fit->fit();
 }
 

@@ -21,8 +21,10 @@ namespace forms {
 // its size, its monitors or the window manager's work area, screen_changes.hpp) and once the
 // window manager tells the frame it has put around the window. The window keeps the place the
 // user gave it (at first the design's) where it fits there, moves only as far as it must to fit,
-// and goes back to that place when the screen has room again. The order of the steps is stated
-// in screen_fit.cpp. The texts and the style outlive the window.
+// and goes back to that place when the screen has room again. Where the compositor places every
+// window itself (Wayland), only the scale is the form's to choose: from the monitor the window is
+// shown on and the title bar the toolkit draws, or else a frame such as compositors draw. The
+// order of the steps is stated in screen_fit.cpp. The texts and the style outlive the window.
 void fitToScreen(GtkBuilder* builder, GtkWindow* form, const TextStyles& texts, FormStyle& style);
 
 }  // namespace forms

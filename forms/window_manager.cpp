@@ -136,6 +136,48 @@ WorkArea workAreaAt(GdkDisplay* display, int x, int y) {
     return work;
 }
 
+WorkArea workAreaFor(GtkWidget* window, int x, int y) {
+    GdkDisplay* display = gtk_widget_get_display(window);
+    GdkWindow* shown = gtk_widget_get_window(window);
+    if (GDK_IS_X11_DISPLAY(display) || shown == nullptr) {
+        return workAreaAt(display, x, y);
+    }
+    WorkArea work{};
+    gdk_monitor_get_workarea(gdk_display_get_monitor_at_window(display, shown), &work.area);
+    return work;
+}
+
+bool windowsPlaceThemselves(GdkDisplay* display) {
+    return GDK_IS_X11_DISPLAY(display);
+}
+
+namespace {
+
+void findTitleBar(GtkWidget* child, gpointer found) {
+    if (gtk_style_context_has_class(gtk_widget_get_style_context(child), GTK_STYLE_CLASS_TITLEBAR) !=
+        FALSE) {
+        *static_cast<GtkWidget**>(found) = child;
+    }
+}
+
+}  // namespace
+
+std::optional<FrameExtents> toolkitsOwnFrame(GtkWidget* window) {
+    if (gtk_widget_get_realized(window) == FALSE ||
+        gtk_style_context_has_class(gtk_widget_get_style_context(window), GTK_STYLE_CLASS_CSD) ==
+            FALSE) {
+        return std::nullopt;
+    }
+    // The title bar is one of the window's own children, not one of the form's.
+    GtkWidget* titleBar = nullptr;
+    gtk_container_forall(GTK_CONTAINER(window), findTitleBar, &titleBar);
+    FrameExtents frame{};
+    if (titleBar != nullptr && gtk_widget_get_visible(titleBar) != FALSE) {
+        gtk_widget_get_preferred_height(titleBar, nullptr, &frame.top);
+    }
+    return frame;
+}
+
 std::optional<FrameExtents> announcedFrame(GtkWidget* window) {
     GdkWindow* gdkWindow = gtk_widget_get_window(window);
     if (gdkWindow == nullptr || !GDK_IS_X11_WINDOW(gdkWindow)) {

@@ -12,8 +12,8 @@ namespace forms {
 // What an X window manager tells the windows it manages, in the root's and the window's
 // properties, and what the X server itself tells of the screen's monitors, read in the toolkit's
 // logical pixels (the server and the properties count device pixels, which a scale such as
-// GDK_SCALE=2 divides). Where the display is not X11, nobody tells any of it: the compositor
-// places and frames windows itself.
+// GDK_SCALE=2 divides). Where the display is not X11 (Wayland), nobody tells any of it: the
+// compositor places every window itself and tells no client of the frame it draws.
 
 // The part of a screen that a window may take.
 struct WorkArea {
@@ -29,9 +29,23 @@ struct WorkArea {
 // of the outputs, so its own list may be out of date.
 WorkArea workAreaAt(GdkDisplay* display, int x, int y);
 
+// The work area of the monitor that a window is to stand on: on X11 the one at the place it asks
+// for (workAreaAt); elsewhere the one the compositor shows it on, or before it shows the one at
+// that place, where nothing tells how far panels reach: the monitor's own work area.
+WorkArea workAreaFor(GtkWidget* window, int x, int y);
+
+// Whether a window can ask to stand at a place of the screen: on X11 it can; a Wayland
+// compositor places every window itself and is asked nothing.
+bool windowsPlaceThemselves(GdkDisplay* display);
+
 // The frame that the window manager has put around the window, as it announces it
 // (_NET_FRAME_EXTENTS); nothing while it has not, or when the window is not realized.
 std::optional<FrameExtents> announcedFrame(GtkWidget* window);
+
+// The frame around the client area where nobody announces one (Wayland), once the window is
+// realized: the title bar that the toolkit draws itself where the compositor draws none; nothing
+// where the compositor draws the frame, or before the toolkit has decided who draws it.
+std::optional<FrameExtents> toolkitsOwnFrame(GtkWidget* window);
 
 // Until the window manager has framed a window, a frame such as common window managers draw at
 // a scale of the desktop over 96 dpi: a title bar in the desktop's font and thin borders.

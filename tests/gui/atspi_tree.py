@@ -7,6 +7,14 @@ atspi_tree.py tree            prints the accessible tree of the application "kel
                               and a line break in a name or description are written \\ and \\n.
                               Only what is on the screen (state "showing"), as a screen reader
                               finds it: the toolkit also lists a scroll bar that is not needed.
+atspi_tree.py form-tree       the same without the title bar that the toolkit draws itself where
+                              the compositor draws none (client-side decorations)
+atspi_tree.py title-bar       only that title bar's tree (nothing where there is none)
+atspi_tree.py size            the width and height of the form's client area (the panel that holds
+                              its controls) and of its frame, in logical pixels: "W H W H"
+atspi_tree.py announced NAME  does the first action of the push button so named and prints what
+                              the program announces to screen readers then, "" after 5 s of
+                              nothing
 atspi_tree.py alert           waits for an alert of "kelmora" and prints its tree the same way
 atspi_tree.py press NAME      does the first action of the push button so named
 atspi_tree.py space-on NAME   moves the focus to the push button so named and presses Space there
@@ -17,6 +25,8 @@ import sys
 import time
 
 import dbus
+import dbus.mainloop.glib
+from gi.repository import GLib
 
 ACCESSIBLE = 'org.a11y.atspi.Accessible'
 STATE_SHOWING = 25  # AtspiStateType, a bit of the first of GetState's two words
@@ -34,6 +44,10 @@ def escaped(text):
     return str(text).replace('\\', '\\\\').replace('\n', '\\n')
 
 
+# The buttons of a title bar that the toolkit draws itself; the form has none of these names.
+TITLE_BAR_BUTTONS = ('Close', 'Minimize', 'Maximize')
+
+
 def describe(bus, name, path, depth, lines, found):
     node = bus.get_object(name, path, introspect=False)
     if depth > 0 and not node.GetState(dbus_interface=ACCESSIBLE)[0] & (1 << STATE_SHOWING):
@@ -47,8 +61,15 @@ def describe(bus, name, path, depth, lines, found):
     first_line = len(lines) - 1
     for child_name, child_path in node.GetChildren(dbus_interface=ACCESSIBLE):
         describe(bus, child_name, child_path, depth + 1, lines, found)
+    block = lines[first_line:]
     if role == 'alert':
-        found['alert lines'] = [line[2 * depth:] for line in lines[first_line:]]
+        found['alert lines'] = [line[2 * depth:] for line in block]
+    if role == 'panel' and depth == 2:
+        if any(line.lstrip().startswith('push button [%s]' % button) for line in block
+               for button in TITLE_BAR_BUTTONS):
+            found['title bar'] = (first_line, len(lines))
+        elif ('push button', 'Beenden') in found and 'form' not in found:
+            found['form'] = node
 
 
 def application(bus, complete):
@@ -78,11 +99,55 @@ def alert_complete(found):
                                           for line in found.get('alert lines', []))
 
 
+def extents(node):
+    x, y, width, height = node.GetExtents(dbus.UInt32(1),  # AtspiCoordType: within the window
+                                          dbus_interface='org.a11y.atspi.Component')
+    return '%d %d' % (width, height)
+
+
+def announced(bus, button):
+    """What the program announces while the button's action runs: the name of a notification
+    that shows, as a screen reader hears of it."""
+    heard = []
+    loop = GLib.MainLoop()
+
+    def state_changed(state, shown, _detail2, _data, *_rest, sender=None, path=None):
+        if str(state) == 'showing' and shown:
+            node = bus.get_object(sender, path, introspect=False)
+            if str(node.GetRoleName(dbus_interface=ACCESSIBLE)) == 'notification':
+                heard.append(str(dbus.Interface(node, 'org.freedesktop.DBus.Properties').Get(
+                    ACCESSIBLE, 'Name')))
+                loop.quit()
+
+    bus.add_signal_receiver(state_changed, 'StateChanged', 'org.a11y.atspi.Event.Object',
+                            sender_keyword='sender', path_keyword='path')
+    # The toolkit's bridge sends only the events that a listener has asked the registry for.
+    bus.get_object('org.a11y.atspi.Registry', '/org/a11y/atspi/registry', introspect=False
+                   ).RegisterEvent('object:state-changed:showing', dbus.Array([], signature='s'), '',
+                                   dbus_interface='org.a11y.atspi.Registry')
+    found = application(bus, window_complete)[1]
+    found[('push button', button)].DoAction(0, dbus_interface='org.a11y.atspi.Action')
+    GLib.timeout_add_seconds(5, loop.quit)
+    loop.run()
+    return heard[0] if heard else ''
+
+
 def main():
+    dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
     bus = accessibility_bus()
     args = sys.argv[1:]
     if args == ['tree']:
         print('\n'.join(application(bus, window_complete)[0]))
+    elif args in (['form-tree'], ['title-bar']):
+        lines, found = application(bus, window_complete)
+        start, end = found.get('title bar', (0, 0))
+        print('\n'.join(lines[:start] + lines[end:] if args == ['form-tree'] else lines[start:end]))
+    elif args == ['size']:
+        found = application(bus, window_complete)[1]
+        frame = next(node for key, node in found.items() if key[0] == 'frame')
+        print(extents(found['form']), extents(frame))
+    elif len(args) == 2 and args[0] == 'announced':
+        print(announced(bus, args[1]))
     elif args == ['alert']:
         print('\n'.join(application(bus, alert_complete)[1]['alert lines']))
     elif len(args) == 2 and args[0] == 'press':

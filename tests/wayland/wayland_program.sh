@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program as a Wayland client of its own, on a headless compositor whose one output is
+# 1920x1080 logical pixels at a scale: what it asks of the compositor, what a screen reader finds
+# and hears, how it ends. Driven through AT-SPI, as the compositors here offer no input of their
+# own that reaches it (weston's headless backend has no seat at all).
+#   wayland_program.sh PROGRAM sway|weston SCALE EXPECTED_TREE
+# - a native client: it speaks xdg-shell to the compositor, with no X display to fall back to;
+# - its client area is 979x570 logical pixels at every scale, and its window asks for one size
+#   only (least and largest alike, as large as the window's geometry): it cannot be resized, and
+#   a compositor shows no maximize button for it;
+# - one title bar: where the compositor draws one (sway), the toolkit draws none; where it draws
+#   none (weston), the toolkit's own has a close button and no maximize button;
+# - drawn at the output's scale rounded up (the toolkit draws at whole scales only: sway scales
+#   a window down from 2 to 1.5), into buffers of that scale;
+# - the accessible tree of the form is the one it has on X11 (EXPECTED_TREE);
+# - "Berechnen" with O2 3, 180 °C and 20 °C for "Heizoel EL" shows 7.18% and 92.82% and
+#   announces them;
+# - closing the window (sway's kill; weston: the toolkit's close button) ends it with status 0;
+# - it prints nothing. Under weston GTK 3 itself warns once that the seat has no keyboard
+#   (gdk_seat_get_keyboard), whatever the program: that line is the environment's.
+# Under sway the window is left in $wayland_scratch/screenshots/COMPOSITOR_scale_SCALE.ppm.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../support/test_lib.sh
+source "$here/../support/test_lib.sh"
+# shellcheck source=wayland_session.sh
+source "$here/wayland_session.sh"
+# shellcheck source=../gui/program_ends.sh
+source "$here/../gui/program_ends.sh"
+program=$1 compositor=$2 scale=$3 expected_tree=$4
+fail_label="$compositor at scale $scale"
+needs python3
+as_unprivileged_user "$0" "$@"
+
+start_"$compositor" 1920x1080 "$scale"
+start_client env -u NO_AT_BRIDGE "$program"
+atspi() { "$here/../gui/atspi_tree.py" "$@"; }
+wait_for --within 20 atspi size >/dev/null || fail "no window on the accessibility bus"
+
+# As soon as it shows, the window has told the compositor its size limits and geometry.
+asked xdg_toplevel.set_app_id >/dev/null || fail "not an xdg-shell client of the compositor"
+read -r form_width form_height _ <<<"$(atspi size)"
+[ "$form_width $form_height" = "979 570" ] ||
+    fail "the client area is ${form_width}x$form_height, not 979x570"
+geometry=$(asked xdg_surface.set_window_geometry) || fail "the window tells no geometry"
+geometry_size=$(cut -d, -f3,4 <<<"$geometry" | tr -d ' ')
+least=$(asked xdg_toplevel.set_min_size | tr -d ' ') || fail "the window asks for no least size"
+largest=$(asked xdg_toplevel.set_max_size | tr -d ' ') || fail "the window asks for no largest size"
+[ "$least" = "$geometry_size" ] && [ "$largest" = "$geometry_size" ] ||
+    fail "the window can be resized: least $least, largest $largest, geometry $geometry_size"
+
+title_bar=$(atspi title-bar)
+case $compositor in
+    sway)
+        [ -z "$title_bar" ] && [ "$geometry_size" = "979,570" ] ||
+            fail "the toolkit draws a title bar of its own under sway's: $geometry_size, $title_bar"
+        [ "$(sway_window kelmora | grep -x 'border=normal')" ] ||
+            fail "sway draws no title bar: $(sway_window kelmora)"
+        ;;
+    weston)
+        grep -q 'push button \[Close\]' <<<"$title_bar" ||
+            fail "the toolkit's title bar under weston has no close button: $title_bar"
+        ! grep -q 'push button \[Maximize\]' <<<"$title_bar" ||
+            fail "the toolkit's title bar offers to maximize the window: $title_bar"
+        [ "${geometry_size%,*}" -eq 979 ] && [ "${geometry_size#*,}" -gt 570 ] ||
+            fail "the window's geometry is $geometry_size: no title bar above the form"
+        ;;
+esac
+
+whole_scale=$(awk -v s="$scale" 'BEGIN { print int(s) == s ? s : int(s) + 1 }')
+buffer_scale=$(asked wl_surface.set_buffer_scale || echo 1)
+[ "$buffer_scale" = "$whole_scale" ] ||
+    fail "drawn at scale $buffer_scale, not at $whole_scale"
+buffer_width=$(asked wl_shm_pool.create_buffer | awk -F', ' '{ print $3 }')
+[ "${buffer_width:-0}" -ge $((979 * whole_scale)) ] ||
+    fail "the window's buffers are ${buffer_width:-no} pixels wide: not drawn at scale $whole_scale"
+
+diff -u "$expected_tree" <(atspi form-tree) ||
+    fail "the accessible tree differs from the one on X11 ($expected_tree)"
+
+atspi set-text 'O2%' 3 && atspi set-text 'Abgas °C' 180 && atspi set-text 'Luft °C' 20 ||
+    fail "cannot type into the entries through AT-SPI"
+heard=$(atspi announced Berechnen)
+[ "$heard" = "Heizoel EL: Abgasverlust 7.18%, Wirkungsgrad 92.82%" ] ||
+    fail "after Berechnen the program announced \"$heard\""
+atspi tree | grep -qxF '      label [7.18%] (Abgasverlust Heizoel EL)' &&
+    atspi tree | grep -qxF '      label [92.82%] (Wirkungsgrad Heizoel EL)' ||
+    fail "the result row of Heizoel EL does not show 7.18% and 92.82%: $(atspi tree)"
+
+[ "$compositor" != sway ] || screenshot "${compositor}_scale_$scale"
+
+case $compositor in
+    sway) swaymsg "[pid=$pid] kill" >/dev/null || fail "sway cannot close the window" ;;
+    weston) atspi press Close || fail "cannot press the title bar's close button" ;;
+esac
+expect_status_0 "$pid" "the window was closed"
+
+environments_own='gdk_seat_get_keyboard: assertion .GDK_IS_SEAT \(seat\). failed'
+messages=$(client_messages | { [ "$compositor" = weston ] && grep -v -E "$environments_own" || cat; } |
+    grep -v '^$')
+[ -z "$messages" ] || fail "the program printed: $messages"
+echo "a Wayland client of $compositor at scale $scale: 979x570, one size, one title bar," \
+    "drawn at scale $whole_scale, the tree of X11, the result announced, closed with status 0"

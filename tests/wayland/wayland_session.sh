@@ -1,0 +1,180 @@
+# shellcheck shell=bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced, after tests/support/test_lib.sh, by the scripts that run the real program as a client
+# of a Wayland compositor of their own, headless: sway (wlroots' headless backend, drawn by
+# pixman) or weston (its headless backend). Nothing of an X display reaches the program. Every
+# function that starts a tool skips the test, naming its package, where the tool is missing.
+# Everything started here ends with the script.
+
+# as_unprivileged_user "$0" ARGUMENTS...: run by root, runs the script again as an unprivileged
+# user (nobody: sway refuses to run as root) and ends with its status; returns at once for any
+# other user. Either way the script then runs in a scratch folder of its own ($wayland_scratch:
+# home, runtime and settings folders), with nothing of the caller's desktop in its environment.
+# The screenshots that the script leaves in $wayland_scratch/screenshots are copied into
+# KELMORA_TEST_SCREENSHOTS where that names a folder.
+as_unprivileged_user() {
+    if [ -n "${KELMORA_WAYLAND_SCRATCH:-}" ]; then
+        wayland_scratch=$KELMORA_WAYLAND_SCRATCH
+        wayland_pids=()
+        trap end_wayland_session EXIT
+        return 0
+    fi
+    needs dbus-run-session dbus-daemon
+    wayland_scratch=$(mktemp -d)
+    mkdir -m 700 "$wayland_scratch/run" "$wayland_scratch/screenshots"
+    mkdir -p "$wayland_scratch/config/glib-2.0/settings"
+    local as_user=() status
+    if [ "$(id -u)" -eq 0 ]; then
+        as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups --)
+        chown -R nobody: "$wayland_scratch"
+        "${as_user[@]}" test -x "$1" -a -r "$1" ||
+            skip "the unprivileged user nobody cannot run $1: its folders are closed to others"
+    fi
+    # A session bus of its own, for the accessibility bus that the toolkit looks for there.
+    "${as_user[@]}" env -i PATH="$PATH" LANG=C.UTF-8 HOME="$wayland_scratch" \
+        XDG_RUNTIME_DIR="$wayland_scratch/run" XDG_CONFIG_HOME="$wayland_scratch/config" \
+        XDG_CACHE_HOME="$wayland_scratch/cache" ${XDG_DATA_DIRS:+XDG_DATA_DIRS="$XDG_DATA_DIRS"} \
+        GSETTINGS_BACKEND=keyfile KELMORA_WAYLAND_SCRATCH="$wayland_scratch" \
+        dbus-run-session -- "$@"
+    status=$?
+    if [ -n "${KELMORA_TEST_SCREENSHOTS:-}" ]; then
+        mkdir -p "$KELMORA_TEST_SCREENSHOTS"
+        cp "$wayland_scratch"/screenshots/* "$KELMORA_TEST_SCREENSHOTS" 2>/dev/null
+    fi
+    rm -rf "$wayland_scratch"
+    exit "$status"
+}
+
+end_wayland_session() {
+    local pid
+    for pid in "${wayland_pids[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+}
+
+# desktop_setting SCHEMA KEY VALUE: a setting of the desktop as GSettings holds it, which GTK
+# reads on Wayland (where X11 has XSETTINGS), in the test's own settings file.
+desktop_setting() {
+    printf '[%s]\n%s=%s\n' "${1//.//}" "$2" "$3" >>"$wayland_scratch/config/glib-2.0/settings/keyfile"
+}
+
+# device_size WIDTHxHEIGHT SCALE: the output's size in device pixels for that many logical ones.
+device_size() {
+    awk -v size="$1" -v scale="$2" 'BEGIN {
+        split(size, s, "x"); printf "%dx%d\n", s[1] * scale + 0.5, s[2] * scale + 0.5 }'
+}
+
+# new_socket BEFORE: waits for a Wayland socket in the runtime folder that is not among BEFORE,
+# and sets WAYLAND_DISPLAY to it.
+new_socket() {
+    local socket
+    appeared() {
+        for socket in "$XDG_RUNTIME_DIR"/wayland-*; do
+            [ -S "$socket" ] && [[ " $1 " != *" ${socket##*/} "* ]] && return 0
+        done
+        return 1
+    }
+    wait_for appeared "$1" || return 1
+    export WAYLAND_DISPLAY=${socket##*/}
+}
+
+# start_sway WIDTHxHEIGHT SCALE [xwayland]: sway with one headless output of that logical size
+# at that scale, set through swaymsg as a user sets it; with an X server for X11 programs
+# (Xwayland) where asked. Sets WAYLAND_DISPLAY and SWAYSOCK.
+start_sway() {
+    needs sway
+    needs swaymsg sway
+    [ "${3:-}" != xwayland ] || needs Xwayland xwayland
+    printf 'xwayland %s\n' "$([ "${3:-}" = xwayland ] && echo enable || echo disable)" \
+        >"$wayland_scratch/sway.config"
+    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+        sway --config "$wayland_scratch/sway.config" >"$wayland_scratch/sway.log" 2>&1 &
+    wayland_pids+=($!)
+    new_socket "" || fail "sway did not start: $(cat "$wayland_scratch/sway.log")"
+    sway_socket() {
+        SWAYSOCK=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name 'sway-ipc.*.sock' -print -quit)
+        export SWAYSOCK
+        [ -n "$SWAYSOCK" ] && swaymsg -t get_version >/dev/null 2>&1
+    }
+    wait_for sway_socket || fail "sway does not answer: $(cat "$wayland_scratch/sway.log")"
+    set_sway_output "$1" "$2"
+}
+
+# set_sway_output WIDTHxHEIGHT SCALE: sway's output changed to that logical size and scale.
+set_sway_output() {
+    swaymsg output '*' resolution "$(device_size "$1" "$2")" scale "$2" >/dev/null ||
+        fail "sway cannot set its output to $1 at scale $2"
+}
+
+# start_weston WIDTHxHEIGHT SCALE: weston with one headless output of that logical size at that
+# (whole) scale. Its headless backend offers no seat: no keyboard and no pointer. Sets
+# WAYLAND_DISPLAY.
+start_weston() {
+    needs weston
+    local size
+    size=$(device_size "$1" "$2")
+    weston --backend=headless-backend.so --width="${size%x*}" --height="${size#*x}" \
+        --scale="$2" --idle-time=0 --socket=wayland-weston \
+        >"$wayland_scratch/weston.log" 2>&1 &
+    wayland_pids+=($!)
+    new_socket "" || fail "weston did not start: $(cat "$wayland_scratch/weston.log")"
+}
+
+# start_client PROGRAM [ARGUMENTS...]: the program as a client of the compositor, with a log of
+# what it asks of the compositor (WAYLAND_DEBUG) and of what it prints besides in
+# $wayland_scratch/client.log. Sets pid.
+start_client() {
+    env -u DISPLAY WAYLAND_DEBUG=client "$@" >"$wayland_scratch/client.log" 2>&1 &
+    pid=$!
+    wayland_pids+=("$pid")
+}
+
+# asked REQUEST: the arguments of the last request of that name (interface.request, e.g.
+# xdg_toplevel.set_max_size) that the client made, as the log writes them; fails where it made
+# none.
+asked() {
+    local last
+    last=$(grep -F -- "-> ${1%%.*}@" "$wayland_scratch/client.log" | grep -F ".${1#*.}(" | tail -n1)
+    [ -n "$last" ] || return 1
+    last=${last#*"${1#*.}("}
+    echo "${last%)}"
+}
+
+# client_messages: what the program printed besides its requests to the compositor.
+client_messages() {
+    grep -v -E '^\[ *[0-9]+\.[0-9]+\] ' "$wayland_scratch/client.log"
+}
+
+# sway_window APP_ID FIELD...: fields of sway's node of the window with that app id (for an X11
+# window: its class), as "FIELD=VALUE" lines: type, pid, shell, name, x, y, width, height
+# (window_rect, within the node), node_x, node_y, node_width, node_height (rect, on the output),
+# focused; fails where there is none.
+sway_window() {
+    swaymsg -t get_tree | python3 -c '
+import json, sys
+app = sys.argv[1]
+def walk(node):
+    if app in (node.get("app_id"), (node.get("window_properties") or {}).get("class")):
+        yield node
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        yield from walk(child)
+for node in walk(json.load(sys.stdin)):
+    w, r = node["window_rect"], node["rect"]
+    for key, value in [("type", node["type"]), ("pid", node.get("pid")),
+                       ("shell", node.get("shell")), ("name", node.get("name")),
+                       ("border", node.get("border")), ("focused", node.get("focused")),
+                       ("x", w["x"]), ("y", w["y"]), ("width", w["width"]), ("height", w["height"]),
+                       ("node_x", r["x"]), ("node_y", r["y"]), ("node_width", r["width"]),
+                       ("node_height", r["height"])]:
+        print("%s=%s" % (key, value))
+    sys.exit(0)
+sys.exit(1)' "$1"
+}
+
+# screenshot NAME: the whole output, in device pixels, as $wayland_scratch/screenshots/NAME.ppm
+# (grim, through wlroots' screen copy).
+screenshot() {
+    needs grim
+    grim -t ppm "$wayland_scratch/screenshots/$1.ppm" || fail "grim cannot take $1"
+}

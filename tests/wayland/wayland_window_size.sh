@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program's window as a Wayland client on an output of a given size, and at a given text
+# scaling of the desktop (GSettings' text-scaling-factor, which GTK takes on Wayland as its font
+# resolution, as it takes Xft/DPI on X11): its client area has the expected size in logical
+# pixels, and under sway, which draws the title bar, the window with its frame is no larger than
+# the output. The compositor places the window; the program chooses only its scale.
+#   wayland_window_size.sh PROGRAM sway|weston WIDTHxHEIGHT SCALE TEXT_SCALING CLIENT_SIZE
+# CLIENT_SIZE is "WIDTH HEIGHT" of the client area.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../support/test_lib.sh
+source "$here/../support/test_lib.sh"
+# shellcheck source=wayland_session.sh
+source "$here/wayland_session.sh"
+program=$1 compositor=$2 output=$3 scale=$4 text_scaling=$5 expected=$6
+fail_label="$compositor on $output at scale $scale, text scaling $text_scaling"
+needs python3
+as_unprivileged_user "$0" "$@"
+
+desktop_setting org.gnome.desktop.interface text-scaling-factor "$text_scaling"
+start_"$compositor" "$output" "$scale"
+start_client env -u NO_AT_BRIDGE "$program"
+atspi() { "$here/../gui/atspi_tree.py" "$@"; }
+laid_out() { [ "$(atspi size | cut -d' ' -f1,2)" = "$expected" ]; }
+wait_for --within 20 laid_out || fail "the client area is $(atspi size | cut -d' ' -f1,2), not $expected"
+
+if [ "$compositor" = sway ]; then
+    # Where the window stands is sway's choice (it centres the client area, title bar or not):
+    # its size with sway's frame must leave room on the output.
+    fits_output() {
+        swaymsg -t get_tree | python3 -c '
+import json, sys
+width, height = map(int, sys.argv[1].split("x"))
+def walk(node):
+    if node.get("app_id") == "kelmora":
+        framed = (node["rect"]["width"], node["rect"]["height"] + node["deco_rect"]["height"])
+        print("%dx%d with its frame" % framed)
+        sys.exit(0 if framed[0] <= width and framed[1] <= height else 1)
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))
+sys.exit(1)' "$output"
+    }
+    wait_for fits_output >/dev/null || fail "the window is $(fits_output): larger than the output"
+fi
+echo "client area $expected on $compositor's $output output at scale $scale, text scaling $text_scaling"
