@@ -17,6 +17,11 @@ atspi_tree.py announced NAME  does the first action of the push button so named 
                               nothing
 atspi_tree.py alert           waits for an alert of "kelmora" and prints its tree the same way
 atspi_tree.py press NAME      does the first action of the push button so named
+atspi_tree.py press-later NAME
+                              asks for the first action of the push button so named and returns
+                              without waiting: the toolkit answers once the action has run, and
+                              a modal dialog that the action opens runs until it closes
+atspi_tree.py focus NAME      moves the focus to the push button so named
 atspi_tree.py space-on NAME   moves the focus to the push button so named and presses Space there
                               through AT-SPI's keyboard, as a screen reader user presses it
 atspi_tree.py set-text NAME T replaces the text of the entry so named by T
@@ -153,6 +158,14 @@ def main():
     elif len(args) == 2 and args[0] == 'press':
         found = application(bus, window_complete)[1]
         found[('push button', args[1])].DoAction(0, dbus_interface='org.a11y.atspi.Action')
+    elif len(args) == 2 and args[0] == 'press-later':
+        found = application(bus, window_complete)[1]
+        found[('push button', args[1])].DoAction(0, dbus_interface='org.a11y.atspi.Action',
+                                                  ignore_reply=True)
+        bus.flush()
+    elif len(args) == 2 and args[0] == 'focus':
+        found = application(bus, window_complete)[1]
+        found[('push button', args[1])].GrabFocus(dbus_interface='org.a11y.atspi.Component')
     elif len(args) == 2 and args[0] == 'space-on':
         found = application(bus, window_complete)[1]
         found[('push button', args[1])].GrabFocus(dbus_interface='org.a11y.atspi.Component')
