@@ -154,8 +154,8 @@ bool windowsPlaceThemselves(GdkDisplay* display) {
 namespace {
 
 void findTitleBar(GtkWidget* child, gpointer found) {
-    if (gtk_style_context_has_class(gtk_widget_get_style_context(child), GTK_STYLE_CLASS_TITLEBAR) !=
-        FALSE) {
+    if (gtk_style_context_has_class(gtk_widget_get_style_context(child),
+                                    GTK_STYLE_CLASS_TITLEBAR) != FALSE) {
         *static_cast<GtkWidget**>(found) = child;
     }
 }
