@@ -10,6 +10,7 @@
 # read_layout LAYOUT: sets want_size ("WIDTHxHEIGHT") and want_corner ("X Y"); fails the test
 # where LAYOUT is not written so.
 read_layout() {
+    # shellcheck disable=SC2154 # program_window.sh's
     want_size=$design_size want_corner=$design_corner
     [ "$1" != designed ] || return 0
     if [ -z "$1" ] || ! [[ $1 =~ ^([0-9]+x[0-9]+)?(\+([0-9]+)\+([0-9]+))?$ ]]; then

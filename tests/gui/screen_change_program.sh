@@ -46,7 +46,7 @@ screen_size() {
 }
 # The frame that each window manager announces around the window at 96 dpi (its theme's title
 # bar and borders), which the layouts of the steps below are for.
-declare -A frame_of=([openbox]=1,1,20,1 [mutter]=0,0,37,0 [none]=0,0,0,0)
+declare -A frame_of=([openbox]="1,1,20,1" [mutter]="0,0,37,0" [none]="0,0,0,0")
 frame=${frame_of[$wm]:-}
 [ -n "$frame" ] || fail "no frame known of $wm"
 # has_been_laid_out_as LAYOUT: the window has been laid out so in its frame, if only for a moment:
@@ -116,6 +116,7 @@ split_steps=(
 run_steps() {
     local step what action check under_openbox under_mutter under_none screenshot layout
     for step in "$@"; do
+        # shellcheck disable=SC2034 # the layouts are read by name: under_$wm
         IFS='|' read -r what action check under_openbox under_mutter under_none screenshot <<<"$step"
         what=${what%"${what##*[! ]}"}
         read -ra action <<<"$action"

@@ -12,7 +12,8 @@ source "$(dirname "$0")/../support/test_lib.sh"
 # shellcheck source=private_display.sh
 source "$(dirname "$0")/private_display.sh"
 
-[ -n "${KELMORA_TEST_XSETTINGS:-}" ] && [ -n "${KELMORA_TEST_XSETTINGSD:-}" ] ||
+if [ -z "${KELMORA_TEST_XSETTINGS:-}" ] || [ -z "${KELMORA_TEST_XSETTINGSD:-}" ]; then
     fail "not on a display of on_private_display.sh --xsettings"
+fi
 write_xsettings "$KELMORA_TEST_XSETTINGS" "$1"
 kill -HUP "$KELMORA_TEST_XSETTINGSD" || fail "the settings daemon is gone"
