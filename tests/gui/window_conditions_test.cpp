@@ -6,9 +6,9 @@
 // condition, the window lies wholly in the screen's work area, frame and title bar included, at
 // its place (moved up and left only as far as it must), laid out as the table of the test's
 // screens has it; every place and size is the design's grown by dpi/96, or by the largest scale at
-// which the window fits the screen; every text is
-// drawn whole, apart from the others and readable, the checked fuel box stands out from the
-// unchecked ones, a click on "Berechnen" calculates and the program ends with status 0.
+// which the window fits the screen; every text is drawn whole, apart from the others and
+// readable, the checked fuel box stands out from the unchecked ones, a click on "Berechnen"
+// calculates and the program ends with status 0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,16 +137,22 @@ std::optional<Expected> expectedAt(int dpi, std::string& whyNot) {
     }
     const GdkRectangle screen = guitest::screenArea();
     const bool managed = guitest::windowManagerRuns();
+    std::string known;
     for (const GivenScreen& given : kGivenScreens) {
+        known += (known.empty() ? "" : ", ") + std::to_string(given.width) + "x" +
+                 std::to_string(given.height);
         for (const AtResolution& at : given.at) {
             if (!managed && given.width == screen.width && given.height == screen.height &&
                 at.dpi == dpi) {
-                return Expected{*guitest::layoutNamed(at.layout), {0, 0, 0, 0}, at.scale, screen};
+                return Expected{*guitest::layoutNamed(at.layout),
+                                {0, 0, 0, 0},
+                                at.scale,
+                                {0, 0, given.width, given.height}};
             }
         }
     }
     whyNot = "the window's layout at " + std::to_string(dpi) + " dpi is known on the displays " +
-             "the tests are given (2560x1440 and 1280x1024, no window manager), not on a " +
+             "the tests are given (" + known + ", no window manager), not on a " +
              std::to_string(screen.width) + "x" + std::to_string(screen.height) + " screen" +
              (managed ? " with a window manager" : "");
     return std::nullopt;
