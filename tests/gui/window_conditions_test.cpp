@@ -465,7 +465,7 @@ void WindowChecks::checkTheWindowOnTheScreen(GtkWidget* window) {
     }
     char scale[16];
     std::snprintf(scale, sizeof scale, "%.4f", expected_.scale);
-    const std::string said = std::string(fitsInPlace   ? "fits at 150,143"
+    const std::string said = std::string(fitsInPlace   ? "fits at its place"
                                          : fitsAtScale ? "fits, moved up and left"
                                                        : "does not fit") +
                              " at " + std::to_string(dpi_) + " dpi; scale " + scale + ", client " +
