@@ -9,11 +9,11 @@
 # (expected_layout.sh tells how they are written): at XFT_DPI/96 where its frame fits the screen
 # at that scale, otherwise at the largest scale at which it fits, wholly on the screen, title bar
 # included, its frame's corner at its place or moved up and left just far enough.
-# openbox: the window manager offers to minimize and close the window but neither
-# to maximize nor to resize it, and refuses both when asked (a double click on the title bar, an
-# Alt+right-drag, a request); the window minimizes and comes back to its place; closing it through
-# the window manager (its close key Alt+F4, or the close request a task bar sends it) ends the
-# program with status 0.
+# openbox: the window manager offers to minimize and close the window but neither to maximize nor
+# to resize it, and refuses both when asked (a double click on the title bar, an Alt+right-drag, a
+# request); the window minimizes and comes back to its place; closing it through the window
+# manager (its close key Alt+F4, or the close request a task bar sends it) ends the program with
+# status 0.
 # none: without a window manager the window itself is placed so, and a close request (sent as a
 # window manager sends it) ends the program with status 0.
 set -uo pipefail
