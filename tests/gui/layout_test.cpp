@@ -150,10 +150,10 @@ TEST_F(Form1Layout, WindowHasItsCaptionPlaceAndClientSize) {
     GtkWidget* window = GTK_WIDGET(form().window());
     EXPECT_STREQ(gtk_window_get_title(form().window()), kForm1Caption);
     const GdkRectangle frame = guitest::screenFrame(window);
-    EXPECT_EQ(frame.x, 150);
-    EXPECT_EQ(frame.y, 143);
-    EXPECT_EQ(frame.width, 979);
-    EXPECT_EQ(frame.height, 570);
+    EXPECT_EQ(frame.x, guitest::kForm1Designed.left);
+    EXPECT_EQ(frame.y, guitest::kForm1Designed.top);
+    EXPECT_EQ(frame.width, guitest::kForm1Designed.width);
+    EXPECT_EQ(frame.height, guitest::kForm1Designed.height);
 }
 
 TEST_F(Form1Layout, WindowCanNeitherBeResizedNorMaximized) {
@@ -161,10 +161,10 @@ TEST_F(Form1Layout, WindowCanNeitherBeResizedNorMaximized) {
     EXPECT_FALSE(gtk_window_get_resizable(form().window()));
     const guitest::SizeHints hints = guitest::normalHints(window);
     EXPECT_TRUE(hints.hasMin && hints.hasMax);
-    EXPECT_EQ(hints.minWidth, 979);
-    EXPECT_EQ(hints.maxWidth, 979);
-    EXPECT_EQ(hints.minHeight, 570);
-    EXPECT_EQ(hints.maxHeight, 570);
+    EXPECT_EQ(hints.minWidth, guitest::kForm1Designed.width);
+    EXPECT_EQ(hints.maxWidth, guitest::kForm1Designed.width);
+    EXPECT_EQ(hints.minHeight, guitest::kForm1Designed.height);
+    EXPECT_EQ(hints.maxHeight, guitest::kForm1Designed.height);
 
     // Motif hints, as window managers read them: flags, functions, decorations.
     const std::vector<long> motif = guitest::longsProperty(window, "_MOTIF_WM_HINTS");

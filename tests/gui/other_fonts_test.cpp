@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/gui/support/environment.hpp"
 #include "tests/gui/support/form1_design.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
 #include "tests/gui/support/widgets.hpp"
@@ -83,8 +83,7 @@ struct TestFont {
 };
 
 TestFont testFont() {
-    const char* given = std::getenv("KELMORA_TEST_FONT");
-    const std::string font = given != nullptr ? given : "";
+    const std::string font = guitest::environment("KELMORA_TEST_FONT");
     const std::size_t colon = font.rfind(':');
     if (colon == std::string::npos) {
         return {font, font};

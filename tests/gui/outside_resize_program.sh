@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a window manager WM (i3 with every window floating, twm, openbox) while
 # its window is resized from outside, as a tool or a script does (`xdotool windowsize`): the window
-# is not resizable, and keeps or takes back its size, 979x570, whatever the window manager grants;
+# is not resizable, and keeps or takes back its designed size whatever the window manager grants;
 # "Beenden" at its place then ends the program with status 0. Skipped, naming it, where the window
 # manager is not installed. KELMORA_TEST_SCREENSHOTS, where it names a folder, receives the
 # screen after the resize (WM_after_resize.png).
@@ -30,8 +30,8 @@ window=$(find_window "$main_window_title")
 [ -n "$window" ] || fail "the window did not appear"
 wait_for framed || fail "$wm did not frame the window"
 
-designed() { [ "$(client_size)" = 979x570 ]; }
-wait_for designed || fail "the window opened at $(client_size), not 979x570"
+designed() { [ "$(client_size)" = "$design_size" ]; }
+wait_for designed || fail "the window opened at $(client_size), not $design_size"
 
 # The window manager answers a request to resize by the size asked for, or, refusing it, by the
 # size the window has (ICCCM 4.1.5).

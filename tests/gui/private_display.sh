@@ -129,15 +129,17 @@ start_wm() {
     wait_for managed_by_wm || fail "$name did not start: $(cat "$private_scratch/$name.log")"
 }
 
-# write_xsettings DPI [SETTING...]: the settings daemon's file holds the desktop's settings: its
-# font resolution, a steady text cursor, so that two screenshots of the same window agree, and
-# any other setting given as xsettingsd writes it ("Gdk/WindowScalingFactor 2").
+# write_xsettings FILE DPI [SETTING...]: the settings daemon's file FILE holds the desktop's
+# settings: its font resolution, a steady text cursor, so that two screenshots of the same window
+# agree, and any other setting given as xsettingsd writes it ("Gdk/WindowScalingFactor 2").
 write_xsettings() {
+    local file=$1
+    shift
     {
         printf 'Xft/DPI %d\nNet/CursorBlink 0\n' $(($1 * 1024))
         shift
         [ $# -eq 0 ] || printf '%s\n' "$@"
-    } >"$private_scratch/xsettings"
+    } >"$file"
 }
 
 # start_xsettings DPI [SETTING...]: a settings daemon (xsettingsd) that gives the desktop's font
@@ -147,7 +149,7 @@ write_xsettings() {
 # (skipped) where xsettingsd is not installed.
 start_xsettings() {
     needs xsettingsd
-    write_xsettings "$@"
+    write_xsettings "$private_scratch/xsettings" "$@"
     xsettingsd -c "$private_scratch/xsettings" 2>"$private_scratch/xsettingsd.log" &
     private_xsettingsd=$!
     private_pids+=("$private_xsettingsd")
@@ -174,7 +176,7 @@ start_desktop() {
 change_xsettings_dpi() {
     local loads
     loads=$(grep -c '^xsettingsd: Loaded' "$private_scratch/xsettingsd.log")
-    write_xsettings "$@"
+    write_xsettings "$private_scratch/xsettings" "$@"
     kill -HUP "$private_xsettingsd"
     more_loads() { [ "$(grep -c '^xsettingsd: Loaded' "$private_scratch/xsettingsd.log")" -gt "$loads" ]; }
     wait_for more_loads || fail "xsettingsd did not reload: $(cat "$private_scratch/xsettingsd.log")"

@@ -7,6 +7,11 @@
 # The main window's whole title, as an extended regular expression.
 main_window_title='Kelmora V[0-9.]+ Linux © 2026 Kelmora'
 
+# The window as designed (96 dpi): its client area's size and its frame's outer corner on the
+# screen, where it opens unless the screen has no room for it there.
+design_size=979x570
+design_corner='150 143'
+
 # The middles of "Berechnen" and "Beenden" in the window's client area as designed (96 dpi).
 berechnen_at='221 517'
 beenden_at='757 517'

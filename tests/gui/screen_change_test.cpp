@@ -8,37 +8,26 @@
 #include <gdk/gdkx.h>
 
 #include <algorithm>
-#include <cmath>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "forms/application.hpp"
 #include "forms/error_dialog.hpp"
 #include "tests/gui/support/dialog_text.hpp"
+#include "tests/gui/support/environment.hpp"
 #include "tests/gui/support/error_dialog_watch.hpp"
 #include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
 #include "tests/gui/support/screenshot.hpp"
 #include "tests/gui/support/widgets.hpp"
+#include "tests/gui/support/window_layout.hpp"
 #include "tests/gui/support/x_input.hpp"
 #include "tests/gui/support/x_properties.hpp"
 
 namespace {
-
-constexpr int kClientWidth = 979;  // the design's, at 96 dpi
-constexpr int kClientHeight = 570;
-constexpr int kDesignLeft = 150;
-constexpr int kDesignTop = 143;
-
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value == nullptr ? std::string() : value;
-}
 
 // Runs a program as a user at the desktop would, and waits until it ends.
 bool run(const std::vector<std::string>& command) {
@@ -54,8 +43,27 @@ bool run(const std::vector<std::string>& command) {
     return ran != FALSE && status == 0;
 }
 
-bool managed() {
-    return !guitest::rootLongsProperty("_NET_SUPPORTING_WM_CHECK").empty();
+// The layout expected of the window in a frame: openbox's own ("1,1,20,1", the title bar of its
+// theme at 96 dpi), none ("0,0,0,0"), or any frame ("any") where the window keeps its place
+// whatever its frame.
+struct InFrame {
+    const char* frame;
+    const char* layout;
+};
+
+// The entry of `expected` for the frame, and why there is none if there is none.
+std::optional<guitest::WindowLayout> layoutInFrame(const std::vector<InFrame>& expected,
+                                                   const guitest::Frame& frame,
+                                                   std::string& whyNone) {
+    for (const InFrame& entry : expected) {
+        if (std::string(entry.frame) == "any" || guitest::frameNamed(entry.frame) == frame) {
+            const std::optional<guitest::WindowLayout> layout = guitest::layoutNamed(entry.layout);
+            whyNone = layout ? "" : std::string("the layout \"") + entry.layout + "\" is no layout";
+            return layout;
+        }
+    }
+    whyNone = "no layout for the frame " + guitest::describe(frame) + " that the window has";
+    return std::nullopt;
 }
 
 // The screen's size as the X server last told it (RandR).
@@ -67,7 +75,7 @@ GdkRectangle screenSize() {
 class ScreenChange : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(environment("KELMORA_TEST_OUTPUT").empty())
+        ASSERT_FALSE(guitest::environment("KELMORA_TEST_OUTPUT").empty())
             << "run by on_private_display.sh --resizable";
         // The desktop's resolution is the settings daemon's, not set by the test.
         app_ = std::make_unique<forms::Application>(guitest::testArgc(), guitest::testArgv());
@@ -86,7 +94,8 @@ protected:
     // The screen takes the size, as RandR gives it to a laptop undocked or docked again.
     static void resizeScreen(int width, int height) {
         const std::string mode = std::to_string(width) + "x" + std::to_string(height);
-        ASSERT_TRUE(run({"xrandr", "--output", environment("KELMORA_TEST_OUTPUT"), "--mode", mode}))
+        ASSERT_TRUE(run(
+            {"xrandr", "--output", guitest::environment("KELMORA_TEST_OUTPUT"), "--mode", mode}))
             << "xrandr cannot set " << mode;
         ASSERT_TRUE(guitest::waitUntil([width, height] {
             return screenSize().width == width && screenSize().height == height;
@@ -94,38 +103,18 @@ protected:
             << mode;
     }
 
-    // The frame around the window, none without a window manager; false while the window manager
-    // has not told it.
-    bool frame(int& left, int& right, int& top, int& bottom) const {
-        left = right = top = bottom = 0;
-        if (!managed()) {
-            return true;
-        }
-        const std::vector<long> extents = guitest::longsProperty(window_, "_NET_FRAME_EXTENTS");
-        if (extents.size() != 4) {
-            return false;
-        }
-        left = static_cast<int>(extents[0]);
-        right = static_cast<int>(extents[1]);
-        top = static_cast<int>(extents[2]);
-        bottom = static_cast<int>(extents[3]);
-        return true;
-    }
-
     // The window's frame on the screen, as the X server has it.
     bool frameOnScreen(GdkRectangle& onScreen) const {
-        int left = 0;
-        int right = 0;
-        int top = 0;
-        int bottom = 0;
-        if (!frame(left, right, top, bottom)) {
+        const std::optional<guitest::Frame> frame = guitest::frameAround(window_);
+        if (!frame) {
             return false;
         }
         gdk_window_get_origin(gtk_widget_get_window(window_), &onScreen.x, &onScreen.y);
         GtkAllocation client{};
         gtk_widget_get_allocation(gtk_bin_get_child(GTK_BIN(window_)), &client);
-        onScreen = {onScreen.x - left, onScreen.y - top, client.width + left + right,
-                    client.height + top + bottom};
+        onScreen = {onScreen.x - frame->left, onScreen.y - frame->top,
+                    client.width + frame->left + frame->right,
+                    client.height + frame->top + frame->bottom};
         return true;
     }
 
@@ -137,7 +126,7 @@ protected:
         const std::string window = std::to_string(GDK_WINDOW_XID(gtk_widget_get_window(window_)));
         const std::string x = std::to_string(left);
         const std::string y = std::to_string(top);
-        ASSERT_TRUE(managed()
+        ASSERT_TRUE(guitest::windowManagerRuns()
                         ? run({"wmctrl", "-i", "-r", window, "-e", "0," + x + "," + y + ",-1,-1"})
                         : run({"xdotool", "windowmove", window, x, y}));
         GdkRectangle onScreen{};
@@ -148,46 +137,41 @@ protected:
         // The server has the window there before the window manager tells the program so (a
         // ConfigureNotify of its own): the program learns the user's place from that, and a user
         // takes a moment before the next thing.
-        int frameLeft = 0;
-        int frameRight = 0;
-        int frameTop = 0;
-        int frameBottom = 0;
-        ASSERT_TRUE(frame(frameLeft, frameRight, frameTop, frameBottom));
+        const std::optional<guitest::Frame> frame = guitest::frameAround(window_);
+        ASSERT_TRUE(frame);
         ASSERT_TRUE(guitest::waitUntil([&] {
             int x = 0;
             int y = 0;
             gdk_window_get_position(gtk_widget_get_window(window_), &x, &y);
-            return x == left + frameLeft && y == top + frameTop;
+            return x == left + frame->left && y == top + frame->top;
         })) << "the program was not told that the window moved to "
             << left << "," << top;
     }
 
-    // The whole frame on the screen, the client the design's size grown by `scale`, the frame's
-    // corner at the user's place or, where the frame does not fit there, moved up and left as far
-    // as needed; and a click on "Berechnen" calculates.
-    void expectOnTheScreen(double scale, int userLeft, int userTop, const std::string& what) {
+    // The whole frame on the screen, the window laid out as `expected` has it for its frame; and a
+    // click on "Berechnen" calculates.
+    void expectOnTheScreen(const std::vector<InFrame>& expected, const std::string& what) {
         const int screenWidth = screenSize().width;
         const int screenHeight = screenSize().height;
-        const int width = static_cast<int>(std::lround(kClientWidth * scale));
-        const int height = static_cast<int>(std::lround(kClientHeight * scale));
         GdkRectangle onScreen{};
-        GdkRectangle expected{};
+        GdkRectangle wanted{};
+        std::string whyNone;
         const bool laidOut = guitest::waitUntil([&] {
-            int left = 0;
-            int right = 0;
-            int top = 0;
-            int bottom = 0;
-            if (!frame(left, right, top, bottom) || !frameOnScreen(onScreen)) {
+            const std::optional<guitest::Frame> frame = guitest::frameAround(window_);
+            if (!frame || !frameOnScreen(onScreen)) {
                 return false;
             }
-            expected.width = width + left + right;
-            expected.height = height + top + bottom;
-            expected.x = std::max(0, std::min(userLeft, screenWidth - expected.width));
-            expected.y = std::max(0, std::min(userTop, screenHeight - expected.height));
-            return guitest::describe(onScreen) == guitest::describe(expected);
+            const std::optional<guitest::WindowLayout> layout =
+                layoutInFrame(expected, *frame, whyNone);
+            if (!layout) {
+                return false;
+            }
+            wanted = {layout->left, layout->top, layout->width + frame->left + frame->right,
+                      layout->height + frame->top + frame->bottom};
+            return guitest::describe(onScreen) == guitest::describe(wanted);
         });
         EXPECT_TRUE(laidOut) << what << ": the frame is " << guitest::describe(onScreen) << ", not "
-                             << guitest::describe(expected);
+                             << guitest::describe(wanted) << " " << whyNone;
         EXPECT_TRUE(onScreen.x >= 0 && onScreen.y >= 0 &&
                     onScreen.x + onScreen.width <= screenWidth &&
                     onScreen.y + onScreen.height <= screenHeight)
@@ -221,7 +205,7 @@ protected:
     // The whole screen as a PNG in KELMORA_TEST_SCREENSHOTS, where that names a folder, for a
     // person to look at.
     static void saveScreenshot(const std::string& what) {
-        const std::string folder = environment("KELMORA_TEST_SCREENSHOTS");
+        const std::string folder = guitest::environment("KELMORA_TEST_SCREENSHOTS");
         if (folder.empty()) {
             return;
         }
@@ -230,7 +214,8 @@ protected:
             root, {0, 0, gdk_window_get_width(root), gdk_window_get_height(root)});
         std::string name = what;
         std::replace(name.begin(), name.end(), ' ', '_');
-        const std::string file = folder + "/" + (managed() ? "openbox_" : "none_") + name + ".png";
+        const std::string file =
+            folder + "/" + (guitest::windowManagerRuns() ? "openbox_" : "none_") + name + ".png";
         gdk_pixbuf_save(pixbuf, file.c_str(), "png", nullptr, nullptr);
         g_object_unref(pixbuf);
     }
@@ -240,46 +225,43 @@ protected:
     GtkWidget* window_ = nullptr;
 };
 
+// Where the window keeps its place at 96 dpi whatever its frame.
+const std::vector<InFrame> kDesigned{{"any", "designed"}};
+const std::vector<InFrame> kMovedRight{{"any", "+900+300"}};
+
 TEST_F(ScreenChange, ShrunkTo1024x768TheWindowMovesOnTheScreenAndGrownBackIsAsDesigned) {
-    expectOnTheScreen(1.0, kDesignLeft, kDesignTop, "as designed");
+    expectOnTheScreen(kDesigned, "as designed");
     resizeScreen(1024, 768);
-    expectOnTheScreen(1.0, kDesignLeft, kDesignTop, "shrunk to 1024x768");
+    expectOnTheScreen({{"1,1,20,1", "+43+143"}, {"0,0,0,0", "+45+143"}}, "shrunk to 1024x768");
     resizeScreen(1920, 1080);
-    expectOnTheScreen(1.0, kDesignLeft, kDesignTop, "grown back to 1920x1080");
+    expectOnTheScreen(kDesigned, "grown back to 1920x1080");
 }
 
 TEST_F(ScreenChange, MovedRightThenShrunkTo1360x768ItMovesOnlyAsFarAsNeededAndGoesBack) {
     userMoves(900, 300);
-    expectOnTheScreen(1.0, 900, 300, "moved right");
+    expectOnTheScreen(kMovedRight, "moved right");
     resizeScreen(1360, 768);
-    expectOnTheScreen(1.0, 900, 300, "moved right, shrunk to 1360x768");
+    expectOnTheScreen({{"1,1,20,1", "+379+177"}, {"0,0,0,0", "+381+198"}},
+                      "moved right, shrunk to 1360x768");
     resizeScreen(1920, 1080);
-    expectOnTheScreen(1.0, 900, 300, "moved right, grown back to 1920x1080");
+    expectOnTheScreen(kMovedRight, "moved right, grown back to 1920x1080");
 }
 
 // Too small for the window as designed: it is scaled down to take the screen's width, and back
 // on the large screen it is as designed again.
 TEST_F(ScreenChange, ShrunkBelowTheWindowItIsScaledDownAndGrownBackIsAsDesigned) {
     resizeScreen(800, 600);
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-    ASSERT_TRUE(guitest::waitUntil([&] { return frame(left, right, top, bottom); }));
-    expectOnTheScreen(static_cast<double>(800 - left - right) / kClientWidth, kDesignLeft,
-                      kDesignTop, "shrunk to 800x600");
+    expectOnTheScreen({{"1,1,20,1", "798x465+0+114"}, {"0,0,0,0", "800x466+0+134"}},
+                      "shrunk to 800x600");
     resizeScreen(1920, 1080);
-    expectOnTheScreen(1.0, kDesignLeft, kDesignTop, "grown back from 800x600");
+    expectOnTheScreen(kDesigned, "grown back from 800x600");
 }
 
-// The desktop's resolution as the settings daemon changes it: its settings file rewritten and
-// the daemon told to read it again, as a desktop's "large text" switch does.
+// The desktop's resolution as the settings daemon changes it, as a desktop's "large text" switch
+// does (set_desktop_resolution.sh).
 void changeDesktopResolution(int dotsPerInch) {
-    const std::string file = environment("KELMORA_TEST_XSETTINGS");
-    const std::string daemon = environment("KELMORA_TEST_XSETTINGSD");
-    ASSERT_FALSE(file.empty() || daemon.empty()) << "run by on_private_display.sh --xsettings";
-    std::ofstream(file) << "Xft/DPI " << dotsPerInch * 1024 << "\nNet/CursorBlink 0\n";
-    ASSERT_EQ(kill(std::stoi(daemon), SIGHUP), 0);
+    ASSERT_TRUE(run({KELMORA_SET_DESKTOP_RESOLUTION, std::to_string(dotsPerInch)}))
+        << "the settings daemon was not told of " << dotsPerInch << " dpi";
     GtkSettings* settings = gtk_settings_get_default();
     ASSERT_TRUE(guitest::waitUntil([settings, dotsPerInch] {
         gint dpi = 0;
@@ -292,7 +274,7 @@ void changeDesktopResolution(int dotsPerInch) {
 // Open while the resolution changes from 96 to 144 dpi, the dialog lays itself out again as if it
 // had opened at 144 dpi: the message in its four designed lines, all whole, no scrolled pane.
 TEST_F(ScreenChange, ErrorDialogLaysItselfOutAgainWhenTheResolutionChanges) {
-    expectOnTheScreen(1.0, kDesignLeft, kDesignTop, "before the error");
+    expectOnTheScreen(kDesigned, "before the error");
     setText("Edit1", "abc");
     setText("Edit3", "3");
     setText("Edit4", "180");

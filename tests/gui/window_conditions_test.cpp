@@ -4,32 +4,33 @@
 // test's parameter) and on the screen of the display it runs on, with or without a window
 // manager; and under a theme that the desktop switches to while the window is open. Whatever the
 // condition, the window lies wholly in the screen's work area, frame and title bar included, at
-// its place (moved up and left only as far as it must); every place and size is the design's
-// grown by dpi/96, or by the largest scale at which the window fits the screen; every text is
-// drawn whole, apart from the others and readable, the checked fuel box stands out from the
-// unchecked ones, a click on "Berechnen" calculates and the program ends with status 0.
+// its place (moved up and left only as far as it must), laid out as the table of the test's
+// screens has it; every place and size is the design's grown by dpi/96, or by the largest scale at
+// which the window fits the screen; every text is drawn whole, apart from the others and
+// readable, the checked fuel box stands out from the unchecked ones, a click on "Berechnen"
+// calculates and the program ends with status 0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "forms/form_design.hpp"
-#include "forms/screen_fit.hpp"
-#include "forms/window_fit.hpp"
-#include "forms/window_manager.hpp"
 #include "tests/gui/support/contrast.hpp"
+#include "tests/gui/support/environment.hpp"
 #include "tests/gui/support/error_dialog_watch.hpp"
 #include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_design.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
 #include "tests/gui/support/screenshot.hpp"
 #include "tests/gui/support/widgets.hpp"
+#include "tests/gui/support/window_layout.hpp"
 #include "tests/gui/support/x_input.hpp"
 #include "tests/gui/support/x_properties.hpp"
 
@@ -37,12 +38,9 @@ namespace {
 
 using guitest::DesignControl;
 using guitest::form1Design;
+using guitest::kForm1Designed;
 using Kind = guitest::DesignKind;
 
-constexpr int kClientWidth = 979;
-constexpr int kClientHeight = 570;
-constexpr int kLeftOnScreen = 150;
-constexpr int kTopOnScreen = 143;
 constexpr double kLeastContrast = 4.5;  // WCAG 2, level AA
 // What tells a state of a control apart, such as checked from unchecked (WCAG 2.1, 1.4.11).
 constexpr double kLeastStateContrast = 3.0;
@@ -53,6 +51,112 @@ using guitest::allocationOf;
 using guitest::contains;
 using guitest::describe;
 using guitest::grown;
+
+// The window as it must be under the test's condition: laid out so, in the frame that the window
+// manager announces (none without one), at the scale of every place, size and font, on a screen
+// whose work area is the whole screen (nothing on the tests' displays takes a part of it).
+struct Expected {
+    guitest::WindowLayout layout;
+    guitest::Frame frame;
+    double scale;
+    GdkRectangle workArea;
+};
+
+// The displays the tests are given, without a window manager: tools/run-tests' screen and
+// xvfb-run's own. On each, the window at each resolution the tests run at, laid out as the tests'
+// tables write it, and its scale.
+struct AtResolution {
+    int dpi;
+    const char* layout;
+    double scale;
+};
+struct GivenScreen {
+    int width;
+    int height;
+    std::array<AtResolution, 4> at;
+};
+const std::array<GivenScreen, 2> kGivenScreens{{
+    {2560,
+     1440,
+     {{{96, "designed", 1.0},
+       {120, "1224x713", 1.25},
+       {144, "1469x855", 1.5},
+       {192, "1958x1140", 2.0}}}},
+    // Moved left at 120 dpi; at 144 dpi and above as wide as the screen.
+    {1280,
+     1024,
+     {{{96, "designed", 1.0},
+       {120, "1224x713+56+143", 1.25},
+       {144, "1280x745+0+143", 1280.0 / 979},
+       {192, "1280x745+0+143", 1280.0 / 979}}}},
+}};
+
+// A scale as the tables write it: a number ("1.25") or a ratio ("741/570": the client exactly as
+// high as the 741 pixels the screen leaves it, of the design's 570).
+std::optional<double> scaleNamed(const std::string& written) {
+    double numerator = 0.0;
+    double denominator = 1.0;
+    char after = '\0';
+    const int read = std::sscanf(written.c_str(), "%lf/%lf%c", &numerator, &denominator, &after);
+    if ((read != 1 && read != 2) || denominator <= 0.0) {
+        return std::nullopt;
+    }
+    return numerator / denominator;
+}
+
+// The screen of its own that CMakeLists.txt gives the test, as KELMORA_TEST_LAYOUT tells it:
+// "SCREEN LAYOUT FRAME SCALE", the screen's size and how the window must be on it
+// ("1366x768 1273x741+91+0 1,1,26,1 741/570"). Fails the test where it is written otherwise.
+std::optional<Expected> expectedOnItsOwnScreen(const std::string& told) {
+    std::istringstream fields(told);
+    std::string screen;
+    std::string layout;
+    std::string frame;
+    std::string scale;
+    fields >> screen >> layout >> frame >> scale;
+    GdkRectangle workArea{};
+    char after = '\0';
+    const std::optional<guitest::WindowLayout> laidOut = guitest::layoutNamed(layout);
+    const std::optional<guitest::Frame> framed = guitest::frameNamed(frame);
+    const std::optional<double> scaled = scaleNamed(scale);
+    if (std::sscanf(screen.c_str(), "%dx%d%c", &workArea.width, &workArea.height, &after) != 2 ||
+        !laidOut || !framed || !scaled) {
+        ADD_FAILURE() << "KELMORA_TEST_LAYOUT is \"" << told << "\", not SCREEN LAYOUT FRAME SCALE";
+        return std::nullopt;
+    }
+    return Expected{*laidOut, *framed, *scaled, workArea};
+}
+
+// How the window must be at `dpi`: on the screen of its own that the test is given, or on one of
+// the displays the tests are given. Nothing, and why, where the display is none of those.
+std::optional<Expected> expectedAt(int dpi, std::string& whyNot) {
+    const std::string told = guitest::environment("KELMORA_TEST_LAYOUT");
+    if (!told.empty()) {
+        whyNot = "KELMORA_TEST_LAYOUT cannot be read";
+        return expectedOnItsOwnScreen(told);
+    }
+    const GdkRectangle screen = guitest::screenArea();
+    const bool managed = guitest::windowManagerRuns();
+    std::string known;
+    for (const GivenScreen& given : kGivenScreens) {
+        known += (known.empty() ? "" : ", ") + std::to_string(given.width) + "x" +
+                 std::to_string(given.height);
+        for (const AtResolution& at : given.at) {
+            if (!managed && given.width == screen.width && given.height == screen.height &&
+                at.dpi == dpi) {
+                return Expected{*guitest::layoutNamed(at.layout),
+                                {0, 0, 0, 0},
+                                at.scale,
+                                {0, 0, given.width, given.height}};
+            }
+        }
+    }
+    whyNot = "the window's layout at " + std::to_string(dpi) + " dpi is known on the displays " +
+             "the tests are given (" + known + ", no window manager), not on a " +
+             std::to_string(screen.width) + "x" + std::to_string(screen.height) + " screen" +
+             (managed ? " with a window manager" : "");
+    return std::nullopt;
+}
 
 // A text as drawn: the control that shows it, the widget that draws it, the box it is laid out in
 // (its lines' heights and its characters' advances) and the pixels its glyphs cover, in the
@@ -196,38 +300,6 @@ void movePointerAway(GdkScreen* screen) {
     gdk_device_warp(gdk_seat_get_pointer(seat), screen, 0, 0);
 }
 
-// The room the display gives the window: the work area of the monitor at the window's place (the
-// window manager's _NET_WORKAREA within it, where one is set) and the frame that the window
-// manager has put around the window; no frame without a window manager.
-struct Room {
-    GdkRectangle workArea;
-    forms::FrameExtents frame;
-    bool managed;
-    bool frameKnown;
-};
-
-Room roomOf(GtkWidget* window) {
-    Room room{};
-    GdkDisplay* display = gtk_widget_get_display(window);
-    gdk_monitor_get_geometry(gdk_display_get_monitor_at_point(display, kLeftOnScreen, kTopOnScreen),
-                             &room.workArea);
-    const std::vector<long> workArea = guitest::rootLongsProperty("_NET_WORKAREA");
-    if (workArea.size() >= 4) {
-        const GdkRectangle managedArea{static_cast<int>(workArea[0]), static_cast<int>(workArea[1]),
-                                       static_cast<int>(workArea[2]),
-                                       static_cast<int>(workArea[3])};
-        gdk_rectangle_intersect(&room.workArea, &managedArea, &room.workArea);
-    }
-    room.managed = !guitest::rootLongsProperty("_NET_SUPPORTING_WM_CHECK").empty();
-    const std::vector<long> extents = guitest::longsProperty(window, "_NET_FRAME_EXTENTS");
-    room.frameKnown = extents.size() == 4;
-    if (room.frameKnown) {
-        room.frame = {static_cast<int>(extents[0]), static_cast<int>(extents[1]),
-                      static_cast<int>(extents[2]), static_cast<int>(extents[3])};
-    }
-    return room;
-}
-
 // A theme as GTK names it: "NAME" or "NAME:VARIANT" (GTK_THEME's form, "Adwaita:dark").
 struct ThemeName {
     std::string name;
@@ -263,23 +335,18 @@ bool themeIsInstalled(const ThemeName& theme) {
     return cssOf(loaded) != cssOf(gtk_css_provider_get_named(kDefaultTheme, nullptr));
 }
 
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value == nullptr ? std::string() : std::string(value);
-}
-
 // The theme a test runs under, as CMakeLists.txt sets it: GTK_THEME names it (nothing for GTK's
 // own default); KELMORA_TEST_THEME_PACKAGE names the package that installs it, where the test is
 // skipped naming it; KELMORA_TEST_THEME_MISSING is set where no one installs it. Any other theme
 // (GTK's own, the tests' own) must be there. Gives why the test cannot run, if it cannot.
 std::optional<std::string> whyNotUnderTheTheme() {
-    const std::string theme = environment("GTK_THEME");
+    const std::string theme = guitest::environment("GTK_THEME");
     if (theme.empty()) {
         return std::nullopt;
     }
     const bool installed = themeIsInstalled(themeNamed(theme));
-    const std::string package = environment("KELMORA_TEST_THEME_PACKAGE");
-    if (!environment("KELMORA_TEST_THEME_MISSING").empty()) {
+    const std::string package = guitest::environment("KELMORA_TEST_THEME_PACKAGE");
+    if (!guitest::environment("KELMORA_TEST_THEME_MISSING").empty()) {
         EXPECT_FALSE(installed) << "the theme " << theme
                                 << " is installed: the test needs one that is not";
     } else if (!installed && !package.empty()) {
@@ -293,7 +360,7 @@ std::optional<std::string> whyNotUnderTheTheme() {
 // The checks of the window under a condition, at a resolution of `dpi`.
 class WindowChecks {
 public:
-    explicit WindowChecks(int dpi) : dpi_(dpi) {}
+    WindowChecks(int dpi, const Expected& expected) : dpi_(dpi), expected_(expected) {}
 
     // The window's layout settles once the window manager has framed it: until then the form can
     // only estimate the frame.
@@ -308,7 +375,7 @@ public:
 private:
     double resolutionScale() const { return dpi_ / 96.0; }
     int scaled(int designPixels) const {
-        return static_cast<int>(std::lround(designPixels * fit_.scale));
+        return static_cast<int>(std::lround(designPixels * expected_.scale));
     }
 
     void checkTheWindowOnTheScreen(GtkWidget* window);
@@ -319,30 +386,29 @@ private:
     void checkErrorDialog(GtkWidget* window);
 
     int dpi_;
+    Expected expected_;
     Lowest onTheForm_;
     Lowest onThemeFaces_;
     Lowest inTheDialog_;
     std::string checkedBox_ = "-";
 
-    // The room the screen gives and the window's scale and place in it.
-    Room room_{};
-    forms::WindowFit fit_{};
+    // The frame around the window and the window in it, as last seen.
+    std::optional<guitest::Frame> frame_;
+    guitest::WindowLayout seen_{};
 
     bool checked_ = false;
 };
 
 bool WindowChecks::laidOutAsExpected(GtkWidget* window) {
-    room_ = roomOf(window);
-    if (room_.managed && !room_.frameKnown) {
+    frame_ = guitest::frameAround(window);
+    if (!frame_) {
         return false;
     }
-    fit_ = forms::fitWindow(room_.workArea, room_.frame, kClientWidth, kClientHeight,
-                            resolutionScale(), kLeftOnScreen, kTopOnScreen);
     GdkRectangle client{};
     gdk_window_get_origin(gtk_widget_get_window(window), &client.x, &client.y);
     const GdkRectangle size = allocationOf(gtk_bin_get_child(GTK_BIN(window)));
-    return client.x - room_.frame.left == fit_.left && client.y - room_.frame.top == fit_.top &&
-           size.width == scaled(kClientWidth) && size.height == scaled(kClientHeight);
+    seen_ = {size.width, size.height, client.x - frame_->left, client.y - frame_->top};
+    return *frame_ == expected_.frame && seen_ == expected_.layout;
 }
 
 void WindowChecks::waitForTheWindow(GtkWidget* window) {
@@ -350,16 +416,16 @@ void WindowChecks::waitForTheWindow(GtkWidget* window) {
     ASSERT_TRUE(guitest::waitUntil([window] { return guitest::isUncoveredOnScreen(window); }))
         << "the window is not wholly on the screen";
     ASSERT_TRUE(guitest::waitUntil([this, window] { return laidOutAsExpected(window); }))
-        << "the window is not at " << fit_.left << "," << fit_.top << " with a "
-        << scaled(kClientWidth) << "x" << scaled(kClientHeight) << " client"
-        << (room_.managed && !room_.frameKnown ? " (the window manager did not frame it)" : "");
+        << "the window is " << describe(seen_) << " in the frame "
+        << (frame_ ? describe(*frame_) : std::string("that the window manager did not announce"))
+        << ", not " << describe(expected_.layout) << " in the frame " << describe(expected_.frame);
 }
 
 // The whole window in the work area, title bar included. Where it fits there at the resolution's
 // scale, it is at that scale and at its place; otherwise it is smaller and takes the whole width
 // or the whole height of the work area.
 void WindowChecks::checkTheWindowOnTheScreen(GtkWidget* window) {
-    const forms::FrameExtents& extents = room_.frame;
+    const guitest::Frame& extents = expected_.frame;
     GdkRectangle frame{};
     gdk_window_get_origin(gtk_widget_get_window(window), &frame.x, &frame.y);
     const GdkRectangle client = allocationOf(gtk_bin_get_child(GTK_BIN(window)));
@@ -367,45 +433,46 @@ void WindowChecks::checkTheWindowOnTheScreen(GtkWidget* window) {
     frame.y -= extents.top;
     frame.width = client.width + extents.left + extents.right;
     frame.height = client.height + extents.top + extents.bottom;
-    EXPECT_TRUE(contains(room_.workArea, frame))
-        << "frame " << describe(frame) << ", work area " << describe(room_.workArea);
+    EXPECT_TRUE(contains(expected_.workArea, frame))
+        << "frame " << describe(frame) << ", work area " << describe(expected_.workArea);
 
     const auto atResolution = [this](int designPixels) {
         return static_cast<int>(std::lround(designPixels * resolutionScale()));
     };
-    const GdkRectangle designed{kLeftOnScreen, kTopOnScreen,
-                                atResolution(kClientWidth) + extents.left + extents.right,
-                                atResolution(kClientHeight) + extents.top + extents.bottom};
+    const GdkRectangle designed{kForm1Designed.left, kForm1Designed.top,
+                                atResolution(kForm1Designed.width) + extents.left + extents.right,
+                                atResolution(kForm1Designed.height) + extents.top + extents.bottom};
     // The frame at the resolution's scale, anywhere in the work area.
     const bool fitsAtScale =
-        designed.width <= room_.workArea.width && designed.height <= room_.workArea.height;
-    const bool fitsInPlace = contains(room_.workArea, designed);
+        designed.width <= expected_.workArea.width && designed.height <= expected_.workArea.height;
+    const bool fitsInPlace = contains(expected_.workArea, designed);
     if (fitsInPlace) {
         EXPECT_EQ(describe(frame), describe(designed)) << "where the design fits, it stays";
     } else if (fitsAtScale) {
         EXPECT_EQ(frame.width, designed.width);
         EXPECT_EQ(frame.height, designed.height);
-        EXPECT_TRUE(frame.x == kLeftOnScreen ||
-                    frame.x + frame.width == room_.workArea.x + room_.workArea.width)
+        EXPECT_TRUE(frame.x == kForm1Designed.left ||
+                    frame.x + frame.width == expected_.workArea.x + expected_.workArea.width)
             << "moved left further than needed: frame " << describe(frame);
-        EXPECT_TRUE(frame.y == kTopOnScreen ||
-                    frame.y + frame.height == room_.workArea.y + room_.workArea.height)
+        EXPECT_TRUE(frame.y == kForm1Designed.top ||
+                    frame.y + frame.height == expected_.workArea.y + expected_.workArea.height)
             << "moved up further than needed: frame " << describe(frame);
     } else {
-        EXPECT_LT(fit_.scale, resolutionScale());
-        EXPECT_TRUE(frame.width == room_.workArea.width || frame.height == room_.workArea.height)
+        EXPECT_LT(expected_.scale, resolutionScale());
+        EXPECT_TRUE(frame.width == expected_.workArea.width ||
+                    frame.height == expected_.workArea.height)
             << "smaller than it need be: frame " << describe(frame);
     }
     char scale[16];
-    std::snprintf(scale, sizeof scale, "%.4f", fit_.scale);
-    const std::string said = std::string(fitsInPlace   ? "fits at 150,143"
+    std::snprintf(scale, sizeof scale, "%.4f", expected_.scale);
+    const std::string said = std::string(fitsInPlace   ? "fits at its place"
                                          : fitsAtScale ? "fits, moved up and left"
                                                        : "does not fit") +
                              " at " + std::to_string(dpi_) + " dpi; scale " + scale + ", client " +
                              std::to_string(client.width) + "x" + std::to_string(client.height) +
                              ", frame at " + std::to_string(frame.x) + "," +
                              std::to_string(frame.y) + " in a work area of " +
-                             describe(room_.workArea);
+                             describe(expected_.workArea);
     std::printf("window: %s\n", said.c_str());
     ::testing::Test::RecordProperty("window", said);
 }
@@ -413,11 +480,11 @@ void WindowChecks::checkTheWindowOnTheScreen(GtkWidget* window) {
 void WindowChecks::checkPlacesAndSizes(GtkWidget* window) {
     GdkRectangle frame{};
     gdk_window_get_origin(gtk_widget_get_window(window), &frame.x, &frame.y);
-    EXPECT_EQ(frame.x - room_.frame.left, fit_.left);
-    EXPECT_EQ(frame.y - room_.frame.top, fit_.top);
+    EXPECT_EQ(frame.x - expected_.frame.left, expected_.layout.left);
+    EXPECT_EQ(frame.y - expected_.frame.top, expected_.layout.top);
     const GdkRectangle client = allocationOf(gtk_bin_get_child(GTK_BIN(window)));
-    EXPECT_EQ(client.width, scaled(kClientWidth));
-    EXPECT_EQ(client.height, scaled(kClientHeight));
+    EXPECT_EQ(client.width, expected_.layout.width);
+    EXPECT_EQ(client.height, expected_.layout.height);
 
     for (const DesignControl& control : form1Design()) {
         SCOPED_TRACE(control.name);
@@ -480,7 +547,7 @@ void WindowChecks::checkFontSizes(GtkWidget* window) {
         if (font.inPixels) {
             EXPECT_EQ(pixels, static_cast<double>(scaled(font.size)));
         } else {
-            const double pointScale = fit_.scale / resolutionScale();
+            const double pointScale = expected_.scale / resolutionScale();
             EXPECT_EQ(pango_font_description_get_size(description),
                       static_cast<int>(std::lround(font.size * PANGO_SCALE * pointScale)));
         }
@@ -644,8 +711,13 @@ TEST_P(WindowUnder, OpensAtScaleWithEveryTextWholeApartAndReadableAndCalculates)
     if (const std::optional<std::string> why = whyNotUnderTheTheme()) {
         GTEST_SKIP() << *why;
     }
+    std::string whyNot;
+    const std::optional<Expected> expected = expectedAt(GetParam(), whyNot);
+    if (!expected) {
+        GTEST_SKIP() << whyNot;
+    }
     movePointerAway(gdk_screen_get_default());
-    WindowChecks checks(GetParam());
+    WindowChecks checks(GetParam(), *expected);
     g_idle_add(
         [](gpointer data) {
             static_cast<WindowChecks*>(data)->checkTheWindow(guitest::findToplevel("Form1"));
@@ -728,7 +800,7 @@ void WindowUnderSwitchedTheme::switchThemeThenCheck() {
 
 TEST_P(WindowUnderSwitchedTheme, FollowsWithEveryTextWholeApartAndReadableAndCalculates) {
     const ThemeSwitch& to = GetParam();
-    ASSERT_TRUE(environment("GTK_THEME").empty())
+    ASSERT_TRUE(guitest::environment("GTK_THEME").empty())
         << "GTK_THEME outranks the desktop's theme: the test needs it unset";
     const auto app = guitest::makeApplication(to.dpi);
     withoutAnimations();
@@ -743,8 +815,13 @@ TEST_P(WindowUnderSwitchedTheme, FollowsWithEveryTextWholeApartAndReadableAndCal
     } else {
         ASSERT_TRUE(installed) << "GTK does not find the theme " << to.theme;
     }
+    std::string whyNot;
+    const std::optional<Expected> expected = expectedAt(to.dpi, whyNot);
+    if (!expected) {
+        GTEST_SKIP() << whyNot;
+    }
     movePointerAway(gdk_screen_get_default());
-    checks_.emplace(to.dpi);
+    checks_.emplace(to.dpi, *expected);
     g_idle_add(
         [](gpointer test) {
             static_cast<WindowUnderSwitchedTheme*>(test)->switchThemeThenCheck();

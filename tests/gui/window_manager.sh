@@ -4,19 +4,21 @@
 # it. The display's screen is SCREEN (1920x1200 unless given) at DPI, and a settings daemon gives
 # the desktop's font resolution, Xft/DPI, as XFT_DPI (DPI unless given).
 #   window_manager.sh openbox|none DPI alt-f4|close-request PROGRAM SEND_CLOSE_REQUEST \
-#       [SCREEN [XFT_DPI]]
-# The window is laid out at XFT_DPI/96 where its frame fits the screen at that scale, otherwise at
-# the largest scale at which it fits, and it lies wholly on the screen, title bar included.
-# openbox: the frame's outer corner is at 150,143, or, where the frame does not fit there, moved up
-# and left just far enough; the window manager offers to minimize and close the window but neither
-# to maximize nor to resize it, and refuses both when asked (a double click on the title bar, an
-# Alt+right-drag, a request); the window minimizes and comes back to its place; closing it through
-# the window manager (its close key Alt+F4, or the close request a task bar sends it) ends the
-# program with status 0.
+#       LAYOUT FRAME [SCREEN [XFT_DPI]]
+# The window is laid out as LAYOUT in the frame FRAME that the window manager announces
+# (expected_layout.sh tells how they are written): at XFT_DPI/96 where its frame fits the screen
+# at that scale, otherwise at the largest scale at which it fits, wholly on the screen, title bar
+# included, its frame's corner at its place or moved up and left just far enough.
+# openbox: the window manager offers to minimize and close the window but neither to maximize nor
+# to resize it, and refuses both when asked (a double click on the title bar, an Alt+right-drag, a
+# request); the window minimizes and comes back to its place; closing it through the window
+# manager (its close key Alt+F4, or the close request a task bar sends it) ends the program with
+# status 0.
 # none: without a window manager the window itself is placed so, and a close request (sent as a
 # window manager sends it) ends the program with status 0.
 set -uo pipefail
-wm=$1 dpi=$2 close=$3 program=$4 send_close_request=$5 screen=${6:-1920x1200} xft_dpi=${7:-$2}
+wm=$1 dpi=$2 close=$3 program=$4 send_close_request=$5 layout=$6 frame=$7
+screen=${8:-1920x1200} xft_dpi=${9:-$2}
 screen_width=${screen%x*} screen_height=${screen#*x}
 
 fail_label="${wm}, ${screen} at ${dpi} dpi, Xft/DPI ${xft_dpi}"
@@ -26,12 +28,12 @@ source "$(dirname "$0")/../support/test_lib.sh"
 source "$(dirname "$0")/program_ends.sh"
 # shellcheck source=private_display.sh
 source "$(dirname "$0")/private_display.sh"
-# shellcheck source=expected_layout.sh
-source "$(dirname "$0")/expected_layout.sh"
 # shellcheck source=window_geometry.sh
 source "$(dirname "$0")/window_geometry.sh"
 # shellcheck source=program_window.sh
 source "$(dirname "$0")/program_window.sh"
+# shellcheck source=expected_layout.sh
+source "$(dirname "$0")/expected_layout.sh"
 
 # A display of its own at the resolution under test (the window manager draws its title in it),
 # with the desktop's font resolution served as desktops serve it.
@@ -58,14 +60,11 @@ close_and_expect_status_0() {
 }
 
 if [ "$wm" = none ]; then
-    expected_layout "$xft_dpi" 0 0 0 0
-    read -r x y width height < <(client_geometry)
-    [ "$x $y" = "$want_corner" ] || fail "the window is at $x,$y, not ${want_corner/ /,}"
-    [ "$width $height" = "$want_size" ] ||
-        fail "the client area is ${width}x${height}, not ${want_size/ /x}"
+    wait_for laid_out_as "$layout" "$frame" ||
+        fail "the window is $(layout_seen), not $(layout_wanted "$layout" "$frame")"
     close_and_expect_status_0
-    echo "no window manager, $screen at $dpi dpi, Xft/DPI $xft_dpi: window ${width}x${height}" \
-        "at $x,$y; status 0 after $close"
+    echo "no window manager, $screen at $dpi dpi, Xft/DPI $xft_dpi: window $want_size" \
+        "at ${want_corner/ /,}; status 0 after $close"
     exit 0
 fi
 
@@ -81,20 +80,17 @@ round_trip() {
     fi
 }
 
-# The frame's outer corner, seen two ways: the client's corner less the frame extents the window
-# manager announces, and the outermost window that holds the client. Sets "misplaced" when wrong.
+# The layout, with the frame's outer corner seen two ways: the client's corner less the frame
+# extents the window manager announces, and the outermost window that holds the client. Sets
+# "misplaced" when wrong.
 place_right() {
-    local left right top bottom x y width height outer
+    local left right top bottom width height outer
     read -r left right top bottom < <(frame_extents)
-    read -r x y width height < <(client_geometry)
-    expected_layout "$xft_dpi" "$left" "$right" "$top" "$bottom"
+    read -r _ _ width height < <(client_geometry)
     outer=$(outer_geometry)
-    misplaced="frame at $((x - left)),$((y - top)) (client $x,$y ${width}x${height}, extents"
-    misplaced+=" $left,$right,$top,$bottom; outermost window $outer), not at ${want_corner/ /,}"
-    misplaced+=" with a ${want_size/ /x} client"
-    [ "$((x - left)) $((y - top))" = "$want_corner" ] &&
-        [ "$outer" = "$want_corner $((width + left + right)) $((height + top + bottom))" ] &&
-        [ "$width $height" = "$want_size" ]
+    misplaced="$(layout_seen) (outermost window $outer), not $(layout_wanted "$layout" "$frame")"
+    laid_out_as "$layout" "$frame" &&
+        [ "$outer" = "$want_corner $((width + left + right)) $((height + top + bottom))" ]
 }
 # The window manager may still be animating (openbox shows minimizing and restoring), and the
 # window is laid out again once openbox has told its frame, so the place counts once it has
@@ -104,8 +100,6 @@ check_place() {
 }
 
 check_place "when opened"
-[ "$dpi $xft_dpi $screen" != "96 96 1920x1200" ] || [ "$want_size $want_corner" = "979 570 150 143" ] ||
-    fail "the window does not keep its design's size and place"
 
 allowed=$(atoms _NET_WM_ALLOWED_ACTIONS)
 for action in _NET_WM_ACTION_MINIMIZE _NET_WM_ACTION_CLOSE _NET_WM_ACTION_MOVE; do
@@ -156,5 +150,5 @@ check_place "minimized and restored"
 
 close_and_expect_status_0
 echo "openbox, $screen at $dpi dpi, Xft/DPI $xft_dpi: frame at ${want_corner/ /,} around a" \
-    "${width}x${height} client (extents $left,$right,$top,$bottom); allowed: $(paste -sd' ' <<<"${allowed//_NET_WM_ACTION_/}")"
+    "$want_size client (extents $left,$right,$top,$bottom); allowed: $(paste -sd' ' <<<"${allowed//_NET_WM_ACTION_/}")"
 echo "maximize and resize refused, minimized and restored; status 0 after $close"

@@ -4,10 +4,10 @@
 # window scale, Gdk/WindowScalingFactor 2): its window is the one of a desktop at 192 dpi, twice the
 # device pixels of the window at 96 dpi in the same layout, never scaled twice over.
 #   window_scale_program.sh PROGRAM
-# Without a scale at Xft/DPI 192: 1958x1140 at 150,143. Under GDK_SCALE=2 at Xft/DPI 96: the same
-# 1958x1140, at the design's place in GTK's logical pixels (300,286 on the screen); drawn with the
-# theme's lines and GTK's text at twice their size, it is not pixel for pixel the window at
-# 192 dpi, but "Beenden" stands at the same place. Under GDK_SCALE=2 the window is drawn exactly
+# Without a scale at Xft/DPI 192: 1958x1140 at its designed place. Under GDK_SCALE=2 at Xft/DPI
+# 96: the same 1958x1140, at the design's place in GTK's logical pixels (300,286 on the screen);
+# drawn with the theme's lines and GTK's text at twice their size, it is not pixel for pixel the
+# window at 192 dpi, but "Beenden" stands at the same place. Under GDK_SCALE=2 the window is drawn exactly
 # alike started at Xft/DPI 96 and at Xft/DPI 192 (which GTK takes as its logical resolution, fonts
 # twice as large), and so it is under a desktop's window scale 2, with Gdk/UnscaledDPI 96 beside
 # Xft/DPI 192 as desktops that scale windows set them, and without. Changed while it is open, by
@@ -28,6 +28,8 @@ source "$(dirname "$0")/private_display.sh"
 source "$(dirname "$0")/window_geometry.sh"
 # shellcheck source=program_window.sh
 source "$(dirname "$0")/program_window.sh"
+# shellcheck source=expected_layout.sh
+source "$(dirname "$0")/expected_layout.sh"
 
 needs import imagemagick
 # Room for the window at 288 dpi under GDK_SCALE=2 at its place.
@@ -45,13 +47,12 @@ open_window() {
     window=$(find_window "$main_window_title")
     [ -n "$window" ] || fail "$what: the window did not appear"
 }
-# expect_geometry WHAT X Y WIDTH HEIGHT: the client area on the screen, once laid out.
-expect_geometry() {
-    local what=$1 expected="$2 $3 $4 $5"
-    geometry_is() { [ "$(client_geometry)" = "$expected" ]; }
-    wait_for geometry_is ||
-        fail "$what: the window is $(client_size) at $(client_geometry | awk '{print $1 "," $2}'), not $4x$5 at $2,$3"
-    echo "$what: $4x$5 at $2,$3"
+# expect_layout WHAT LAYOUT: laid out so on the screen (expected_layout.sh tells how LAYOUT is
+# written), without a window manager's frame.
+expect_layout() {
+    wait_for laid_out_as "$2" 0,0,0,0 ||
+        fail "$1: the window is $(layout_seen), not $(layout_wanted "$2" 0,0,0,0)"
+    echo "$1: $want_size at ${want_corner/ /,}"
 }
 # expect_pixels WHAT FILE: drawn exactly as the window in FILE.
 expect_pixels() {
@@ -66,22 +67,22 @@ close_with_beenden() {
 }
 
 open_window "192 dpi"
-expect_geometry "192 dpi" 150 143 1958 1140
+expect_layout "192 dpi" 1958x1140
 close_with_beenden "192 dpi"
 
 change_xsettings_dpi 96
 open_window "GDK_SCALE=2 at 96 dpi" GDK_SCALE=2
-expect_geometry "GDK_SCALE=2 at 96 dpi" 300 286 1958 1140
+expect_layout "GDK_SCALE=2 at 96 dpi" 1958x1140+300+286
 settled_pixels "$private_scratch/scaled.rgb"
 save_screenshot gdk_scale_2_at_96dpi "$window"
 change_xsettings_dpi 288
-expect_geometry "GDK_SCALE=2, changed to 288 dpi" 300 286 2938 1710
+expect_layout "GDK_SCALE=2, changed to 288 dpi" 2938x1710+300+286
 change_xsettings_dpi 192
-expect_geometry "GDK_SCALE=2, changed to 192 dpi" 300 286 1958 1140
+expect_layout "GDK_SCALE=2, changed to 192 dpi" 1958x1140+300+286
 close_with_beenden "GDK_SCALE=2, changed to 192 dpi"
 
 open_window "GDK_SCALE=2 at 192 dpi" GDK_SCALE=2
-expect_geometry "GDK_SCALE=2 at 192 dpi" 300 286 1958 1140
+expect_layout "GDK_SCALE=2 at 192 dpi" 1958x1140+300+286
 expect_pixels "GDK_SCALE=2 at 192 dpi" "$private_scratch/scaled.rgb"
 close_with_beenden "GDK_SCALE=2 at 192 dpi"
 
@@ -90,7 +91,7 @@ for unscaled in "Gdk/UnscaledDPI 98304" ""; do
     # shellcheck disable=SC2086 # none where empty
     change_xsettings_dpi 192 "Gdk/WindowScalingFactor 2" ${unscaled:+"$unscaled"}
     open_window "$what"
-    expect_geometry "$what" 300 286 1958 1140
+    expect_layout "$what" 1958x1140+300+286
     expect_pixels "$what" "$private_scratch/scaled.rgb"
     close_with_beenden "$what"
 done

@@ -13,6 +13,7 @@
 #include "tests/gui/random/window_controls.hpp"
 #include "tests/gui/random/window_model.hpp"
 #include "tests/gui/support/captured_stream.hpp"
+#include "tests/gui/support/environment.hpp"
 #include "tests/gui/support/error_dialog_watch.hpp"
 #include "tests/gui/support/events.hpp"
 #include "tests/gui/support/form1_fixture.hpp"
@@ -30,8 +31,8 @@ constexpr std::size_t kHistory = 12;
 
 // Another seed reproduces or explores other runs; the sanitizer build asks for fewer actions.
 long fromEnvironment(const char* name, long fallback) {
-    const char* value = std::getenv(name);
-    return value == nullptr || *value == '\0' ? fallback : std::strtol(value, nullptr, 10);
+    const std::string value = guitest::environment(name);
+    return value.empty() ? fallback : std::strtol(value.c_str(), nullptr, 10);
 }
 
 // Answers a dialog that should not have come, so that the run reports it instead of hanging in

@@ -6,10 +6,16 @@
 #include <array>
 #include <vector>
 
+#include "tests/gui/support/window_layout.hpp"
+
 namespace guitest {
 
 // The window's caption, with the version the build gives the program.
 inline constexpr const char* kForm1Caption = "Kelmora V" KELMORA_VERSION " Linux © 2026 Kelmora";
+
+// The window as designed, at 96 dpi: its client area's size and its frame's outer corner on the
+// screen, where it opens unless the screen has no room for it there.
+inline constexpr WindowLayout kForm1Designed{979, 570, 150, 143};
 
 // Labels sized to their text, labels that keep their size, entries, check boxes, buttons.
 enum class DesignKind { TextLabel, FixedLabel, Entry, CheckBox, Button };

@@ -73,6 +73,22 @@ std::vector<std::string> atomsProperty(GtkWidget* window, const char* name) {
     return names;
 }
 
+bool windowManagerRuns() {
+    return !rootLongsProperty("_NET_SUPPORTING_WM_CHECK").empty();
+}
+
+std::optional<Frame> frameAround(GtkWidget* window) {
+    if (!windowManagerRuns()) {
+        return Frame{0, 0, 0, 0};
+    }
+    const std::vector<long> extents = longsProperty(window, "_NET_FRAME_EXTENTS");
+    if (extents.size() != 4) {
+        return std::nullopt;
+    }
+    return Frame{static_cast<int>(extents[0]), static_cast<int>(extents[1]),
+                 static_cast<int>(extents[2]), static_cast<int>(extents[3])};
+}
+
 SizeHints normalHints(GtkWidget* window) {
     XSizeHints hints{};
     long supplied = 0;

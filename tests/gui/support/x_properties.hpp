@@ -4,8 +4,11 @@
 #include <gtk/gtk.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/gui/support/window_layout.hpp"
 
 namespace guitest {
 
@@ -22,6 +25,14 @@ std::vector<unsigned long> cardinalsProperty(GtkWidget* window, const char* name
 
 // The names of the atoms in an atom-list property such as _NET_WM_STATE.
 std::vector<std::string> atomsProperty(GtkWidget* window, const char* name);
+
+// Whether a window manager runs on the display: it announces itself on the root window
+// (_NET_SUPPORTING_WM_CHECK), as EWMH ones do.
+bool windowManagerRuns();
+
+// The frame around the window: the one the window manager announces (_NET_FRAME_EXTENTS), none
+// where no window manager runs; nothing while the window manager has not announced it.
+std::optional<Frame> frameAround(GtkWidget* window);
 
 struct SizeHints {
     int minWidth, minHeight, maxWidth, maxHeight;
