@@ -3,6 +3,7 @@
 
 #include "forms/after_first_frame.hpp"
 #include "forms/application.hpp"
+#include "forms/desktop_entry.hpp"
 #include "forms/window_icon.hpp"
 #include "window/form1_description.hpp"
 #include "window/program_icon.hpp"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv) {
     forms::Application application(argc, argv);
+    forms::nameWindowsAfterDesktopEntry(window::desktopEntryId());
     // Finding the icon in the desktop's icon theme reads the theme's index files: several
     // milliseconds that the window need not wait for. Window managers take it when it comes.
     forms::runAfterFirstFrame([] { forms::setDefaultWindowIcon(window::programIcon()); });

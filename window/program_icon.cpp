@@ -17,7 +17,11 @@ extern const std::string_view kIcon128Png;
 forms::WindowIcon programIcon() {
     static const std::array<std::string_view, 6> pngs{kIcon16Png, kIcon24Png, kIcon32Png,
                                                       kIcon48Png, kIcon64Png, kIcon128Png};
-    return {KELMORA_ICON_NAME, pngs};
+    return {desktopEntryId(), pngs};
+}
+
+std::string_view desktopEntryId() {
+    return KELMORA_ICON_NAME;
 }
 
 }  // namespace window

@@ -32,14 +32,14 @@ start_client env -u NO_AT_BRIDGE "$program"
 atspi() { "$here/../gui/atspi_tree.py" "$@"; }
 wait_for --within 20 atspi size >/dev/null || fail "no window on the accessibility bus"
 focused() { sway_window "$1" | grep -qx 'focused=True'; }
-wait_for focused kelmora || fail "the window does not get the keyboard's focus"
+wait_for focused "$KELMORA_TEST_DESKTOP_ID" || fail "the window does not get the keyboard's focus"
 
 # The dialog's node in sway's tree: the window of the program's titled "kelmora".
 sway_dialog() {
     swaymsg -t get_tree | python3 -c '
 import json, sys
 def walk(node, order):
-    if node.get("name") == "kelmora" and node.get("app_id") == "kelmora":
+    if node.get("name") == "kelmora" and node.get("app_id") == sys.argv[1]:
         print("focused=%s" % node["focused"])
         print("size=%dx%d" % (node["window_rect"]["width"], node["window_rect"]["height"]))
         print("above=%s" % (order.index(node["id"]) > order.index(main)))
@@ -53,7 +53,7 @@ def ids(node):
 tree = json.load(sys.stdin)
 order = list(ids(tree))
 def find_main(node):
-    if node.get("app_id") == "kelmora" and node.get("name") != "kelmora":
+    if node.get("app_id") == sys.argv[1] and node.get("name") != "kelmora":
         return node["id"]
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         found = find_main(child)
@@ -61,7 +61,7 @@ def find_main(node):
             return found
 main = find_main(tree)
 walk(tree, order)
-sys.exit(1)'
+sys.exit(1)' "$KELMORA_TEST_DESKTOP_ID"
 }
 dialog_gone() { ! sway_dialog >/dev/null; }
 no_result() {
@@ -88,7 +88,7 @@ swaymsg '[title="^kelmora$"] kill' >/dev/null || fail "sway cannot close the dia
 wait_for dialog_gone || fail "the dialog stays after it was closed"
 running "$pid" || fail "the program ended when the dialog was closed"
 no_result || fail "the window changed after the dialog"
-wait_for focused kelmora || fail "the window does not get the focus back after the dialog"
+wait_for focused "$KELMORA_TEST_DESKTOP_ID" || fail "the window does not get the focus back after the dialog"
 
 atspi press Beenden
 expect_status_0 "$pid" "Beenden, after the dialog"

@@ -4,8 +4,10 @@
 # 1920x1080 logical pixels at a scale: what it asks of the compositor, what a screen reader finds
 # and hears, how it ends. Driven through AT-SPI, as the compositors here offer no input of their
 # own that reaches it (weston's headless backend has no seat at all).
-#   wayland_program.sh PROGRAM sway|weston SCALE EXPECTED_TREE
-# - a native client: it speaks xdg-shell to the compositor, with no X display to fall back to;
+#   KELMORA_TEST_DESKTOP_ID=ID wayland_program.sh PROGRAM sway|weston SCALE EXPECTED_TREE
+# - a native client: it speaks xdg-shell to the compositor, with no X display to fall back to,
+#   and names its desktop entry (ID) as its application id, where the compositor finds
+#   its name and icon;
 # - its client area is 979x570 logical pixels at every scale, and its window asks for one size
 #   only (least and largest alike, as large as the window's geometry): it cannot be resized, and
 #   a compositor shows no maximize button for it;
@@ -28,7 +30,7 @@ source "$here/../support/test_lib.sh"
 source "$here/wayland_session.sh"
 # shellcheck source=../gui/program_ends.sh
 source "$here/../gui/program_ends.sh"
-program=$1 compositor=$2 scale=$3 expected_tree=$4
+program=$1 compositor=$2 scale=$3 expected_tree=$4 desktop_id=$KELMORA_TEST_DESKTOP_ID
 fail_label="$compositor at scale $scale"
 needs python3
 as_unprivileged_user "$0" "$@"
@@ -39,7 +41,8 @@ atspi() { "$here/../gui/atspi_tree.py" "$@"; }
 wait_for --within 20 atspi size >/dev/null || fail "no window on the accessibility bus"
 
 # As soon as it shows, the window has told the compositor its size limits and geometry.
-asked xdg_toplevel.set_app_id >/dev/null || fail "not an xdg-shell client of the compositor"
+app_id=$(asked xdg_toplevel.set_app_id) || fail "not an xdg-shell client of the compositor"
+[ "$app_id" = "\"$desktop_id\"" ] || fail "the window's application id is $app_id, not $desktop_id"
 read -r form_width form_height _ <<<"$(atspi size)"
 [ "$form_width $form_height" = "979 570" ] ||
     fail "the client area is ${form_width}x$form_height, not 979x570"
@@ -55,8 +58,8 @@ case $compositor in
     sway)
         [ -z "$title_bar" ] && [ "$geometry_size" = "979,570" ] ||
             fail "the toolkit draws a title bar of its own under sway's: $geometry_size, $title_bar"
-        [ "$(sway_window kelmora | grep -x 'border=normal')" ] ||
-            fail "sway draws no title bar: $(sway_window kelmora)"
+        [ "$(sway_window "$desktop_id" | grep -x 'border=normal')" ] ||
+            fail "sway draws no title bar: $(sway_window "$desktop_id")"
         ;;
     weston)
         grep -q 'push button \[Close\]' <<<"$title_bar" ||

@@ -9,7 +9,9 @@
 # as_unprivileged_user "$0" ARGUMENTS...: run by root, runs the script again as an unprivileged
 # user (nobody: sway refuses to run as root) and ends with its status; returns at once for any
 # other user. Either way the script then runs in a scratch folder of its own ($wayland_scratch:
-# home, runtime and settings folders), with nothing of the caller's desktop in its environment.
+# home, runtime and settings folders), with nothing of the caller's desktop in its environment
+# but KELMORA_TEST_DESKTOP_ID: the name of the program's desktop entry, which its windows take as
+# their application id.
 # The screenshots that the script leaves in $wayland_scratch/screenshots are copied into
 # KELMORA_TEST_SCREENSHOTS where that names a folder.
 as_unprivileged_user() {
@@ -35,6 +37,7 @@ as_unprivileged_user() {
         XDG_RUNTIME_DIR="$wayland_scratch/run" XDG_CONFIG_HOME="$wayland_scratch/config" \
         XDG_CACHE_HOME="$wayland_scratch/cache" ${XDG_DATA_DIRS:+XDG_DATA_DIRS="$XDG_DATA_DIRS"} \
         GSETTINGS_BACKEND=keyfile KELMORA_WAYLAND_SCRATCH="$wayland_scratch" \
+        KELMORA_TEST_DESKTOP_ID="${KELMORA_TEST_DESKTOP_ID:-}" \
         dbus-run-session -- "$@"
     status=$?
     if [ -n "${KELMORA_TEST_SCREENSHOTS:-}" ]; then
@@ -146,8 +149,8 @@ client_messages() {
     grep -v -E '^\[ *[0-9]+\.[0-9]+\] ' "$wayland_scratch/client.log"
 }
 
-# sway_window APP_ID FIELD...: fields of sway's node of the window with that app id (for an X11
-# window: its class), as "FIELD=VALUE" lines: type, pid, shell, name, x, y, width, height
+# sway_window APP_ID: fields of sway's node of the window with that app id (for an X11 window:
+# its class), as "FIELD=VALUE" lines: type, pid, shell, name, x, y, width, height
 # (window_rect, within the node), node_x, node_y, node_width, node_height (rect, on the output),
 # focused; fails where there is none.
 sway_window() {

@@ -39,11 +39,11 @@ shown() {
 }
 
 start_client "$program"
-wait_for shown kelmora || fail "no window of the program under sway"
-at_1=$(edge_width_of kelmora 1 native_scale_1) || fail "cannot measure the text at scale 1"
+wait_for shown "$KELMORA_TEST_DESKTOP_ID" || fail "no window of the program under sway"
+at_1=$(edge_width_of "$KELMORA_TEST_DESKTOP_ID" 1 native_scale_1) || fail "cannot measure the text at scale 1"
 set_sway_output 1920x1080 2
 sleep 1
-at_2=$(edge_width_of kelmora 2 native_scale_2) || fail "cannot measure the text at scale 2"
+at_2=$(edge_width_of "$KELMORA_TEST_DESKTOP_ID" 2 native_scale_2) || fail "cannot measure the text at scale 2"
 swaymsg "[pid=$pid] kill" >/dev/null
 expect_status_0 "$pid" "the window was closed"
 

@@ -33,14 +33,14 @@ if [ "$compositor" = sway ]; then
 import json, sys
 width, height = map(int, sys.argv[1].split("x"))
 def walk(node):
-    if node.get("app_id") == "kelmora":
+    if node.get("app_id") == sys.argv[2]:
         framed = (node["rect"]["width"], node["rect"]["height"] + node["deco_rect"]["height"])
         print("%dx%d with its frame" % framed)
         sys.exit(0 if framed[0] <= width and framed[1] <= height else 1)
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         walk(child)
 walk(json.load(sys.stdin))
-sys.exit(1)' "$output"
+sys.exit(1)' "$output" "$KELMORA_TEST_DESKTOP_ID"
     }
     wait_for fits_output >/dev/null || fail "the window is $(fits_output): larger than the output"
 fi
