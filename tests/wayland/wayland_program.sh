@@ -12,7 +12,8 @@
 #   only (least and largest alike, as large as the window's geometry): it cannot be resized, and
 #   a compositor shows no maximize button for it;
 # - one title bar: where the compositor draws one (sway), the toolkit draws none; where it draws
-#   none (weston), the toolkit's own has a close button and no maximize button;
+#   none (weston), the toolkit's own has a minimize and a close button and no maximize button (the
+#   desktop's button layout offers all three), and its minimize button minimizes the window;
 # - drawn at the output's scale rounded up (the toolkit draws at whole scales only: sway scales
 #   a window down from 2 to 1.5), into buffers of that scale;
 # - the accessible tree of the form is the one it has on X11 (EXPECTED_TREE);
@@ -35,6 +36,8 @@ fail_label="$compositor at scale $scale"
 needs python3
 as_unprivileged_user "$0" "$@"
 
+# GNOME's own button layout (the default of its settings) offers only a close button.
+desktop_setting org.gnome.desktop.wm.preferences button-layout "'appmenu:minimize,maximize,close'"
 start_"$compositor" 1920x1080 "$scale"
 start_client env -u NO_AT_BRIDGE "$program"
 atspi() { "$here/../gui/atspi_tree.py" "$@"; }
@@ -62,8 +65,9 @@ case $compositor in
             fail "sway draws no title bar: $(sway_window "$desktop_id")"
         ;;
     weston)
-        grep -q 'push button \[Close\]' <<<"$title_bar" ||
-            fail "the toolkit's title bar under weston has no close button: $title_bar"
+        grep -q 'push button \[Close\]' <<<"$title_bar" &&
+            grep -q 'push button \[Minimize\]' <<<"$title_bar" ||
+            fail "the toolkit's title bar under weston lacks a button: $title_bar"
         ! grep -q 'push button \[Maximize\]' <<<"$title_bar" ||
             fail "the toolkit's title bar offers to maximize the window: $title_bar"
         [ "${geometry_size%,*}" -eq 979 ] && [ "${geometry_size#*,}" -gt 570 ] ||
@@ -93,6 +97,13 @@ atspi tree | grep -qxF '      label [7.18%] (Abgasverlust Heizoel EL)' &&
 
 [ "$compositor" != sway ] || screenshot "${compositor}_scale_$scale"
 
+if [ "$compositor" = weston ]; then
+    atspi press Minimize || fail "cannot press the title bar's minimize button"
+    minimized() { asked xdg_toplevel.set_minimized >/dev/null; }
+    wait_for minimized || fail "the minimize button asks the compositor for nothing"
+    running "$pid" || fail "the program ended when its window was minimized"
+fi
+
 case $compositor in
     sway) swaymsg "[pid=$pid] kill" >/dev/null || fail "sway cannot close the window" ;;
     weston) atspi press Close || fail "cannot press the title bar's close button" ;;
@@ -104,4 +115,5 @@ messages=$(client_messages | { [ "$compositor" = weston ] && grep -v -E "$enviro
     grep -v '^$')
 [ -z "$messages" ] || fail "the program printed: $messages"
 echo "a Wayland client of $compositor at scale $scale: 979x570, one size, one title bar," \
-    "drawn at scale $whole_scale, the tree of X11, the result announced, closed with status 0"
+    "drawn at scale $whole_scale, the tree of X11, the result announced," \
+    "$([ "$compositor" = weston ] && echo "minimized, ")closed with status 0"
