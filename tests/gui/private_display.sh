@@ -14,11 +14,7 @@ set_up_private_display() {
     trap end_private_display EXIT
 }
 end_private_display() {
-    local pid
-    for pid in "${private_pids[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    wait 2>/dev/null
+    end_all "${private_pids[@]}"
     rm -rf "$private_scratch"
 }
 

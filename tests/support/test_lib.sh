@@ -41,6 +41,15 @@ running() {
     kill -0 "$1" 2>/dev/null
 }
 
+# end_all PID...: the processes are asked to end, and waited for.
+end_all() {
+    local pid
+    for pid in "$@"; do
+        kill "$pid" 2>/dev/null
+    done
+    wait 2>/dev/null
+}
+
 # ended PID: whether the process PID has gone.
 ended() {
     ! running "$1"

@@ -34,34 +34,14 @@ wait_for --within 20 atspi size >/dev/null || fail "no window on the accessibili
 focused() { sway_window "$1" | grep -qx 'focused=True'; }
 wait_for focused "$KELMORA_TEST_DESKTOP_ID" || fail "the window does not get the keyboard's focus"
 
-# The dialog's node in sway's tree: the window of the program's titled "kelmora".
+# The dialog: the program's window titled "kelmora", with whether it stands above the main window.
 sway_dialog() {
-    swaymsg -t get_tree | python3 -c '
-import json, sys
-def walk(node, order):
-    if node.get("name") == "kelmora" and node.get("app_id") == sys.argv[1]:
-        print("focused=%s" % node["focused"])
-        print("size=%dx%d" % (node["window_rect"]["width"], node["window_rect"]["height"]))
-        print("above=%s" % (order.index(node["id"]) > order.index(main)))
-        sys.exit(0)
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        walk(child, order)
-def ids(node):
-    yield node["id"]
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        yield from ids(child)
-tree = json.load(sys.stdin)
-order = list(ids(tree))
-def find_main(node):
-    if node.get("app_id") == sys.argv[1] and node.get("name") != "kelmora":
-        return node["id"]
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        found = find_main(child)
-        if found is not None:
-            return found
-main = find_main(tree)
-walk(tree, order)
-sys.exit(1)' "$KELMORA_TEST_DESKTOP_ID"
+    local dialog main_order order
+    dialog=$(sway_window "$KELMORA_TEST_DESKTOP_ID" kelmora) || return 1
+    main_order=$(sway_window "$KELMORA_TEST_DESKTOP_ID" | grep '^order=')
+    order=$(grep '^order=' <<<"$dialog")
+    echo "$dialog"
+    echo "above=$([ "${order#order=}" -gt "${main_order#order=}" ] && echo True || echo False)"
 }
 dialog_gone() { ! sway_dialog >/dev/null; }
 no_result() {
@@ -79,7 +59,8 @@ open_dialog
 dialog=$(sway_dialog)
 grep -qx 'focused=True' <<<"$dialog" || fail "the dialog does not have the keyboard's focus: $dialog"
 grep -qx 'above=True' <<<"$dialog" || fail "the dialog is not above the window: $dialog"
-grep -qx "size=$dialog_size" <<<"$dialog" || fail "the dialog is not $dialog_size as on X11: $dialog"
+grep -qx "width=${dialog_size%x*}" <<<"$dialog" && grep -qx "height=${dialog_size#*x}" <<<"$dialog" ||
+    fail "the dialog is not $dialog_size as on X11: $dialog"
 grep -q 'xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel@' "$wayland_scratch/client.log" ||
     fail "the dialog is no child of the window"
 screenshot dialog

@@ -18,7 +18,7 @@ as_unprivileged_user() {
     if [ -n "${KELMORA_WAYLAND_SCRATCH:-}" ]; then
         wayland_scratch=$KELMORA_WAYLAND_SCRATCH
         wayland_pids=()
-        trap end_wayland_session EXIT
+        trap 'end_all "${wayland_pids[@]}"' EXIT
         return 0
     fi
     needs dbus-run-session dbus-daemon
@@ -46,14 +46,6 @@ as_unprivileged_user() {
     fi
     rm -rf "$wayland_scratch"
     exit "$status"
-}
-
-end_wayland_session() {
-    local pid
-    for pid in "${wayland_pids[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    wait 2>/dev/null
 }
 
 # desktop_setting SCHEMA KEY VALUE: a setting of the desktop as GSettings holds it, which GTK
@@ -149,30 +141,9 @@ client_messages() {
     grep -v -E '^\[ *[0-9]+\.[0-9]+\] ' "$wayland_scratch/client.log"
 }
 
-# sway_window APP_ID: fields of sway's node of the window with that app id (for an X11 window:
-# its class), as "FIELD=VALUE" lines: type, pid, shell, name, x, y, width, height
-# (window_rect, within the node), node_x, node_y, node_width, node_height (rect, on the output),
-# focused; fails where there is none.
+# sway_window APP_ID [TITLE]: the fields of sway's node of that window (sway_window.py).
 sway_window() {
-    swaymsg -t get_tree | python3 -c '
-import json, sys
-app = sys.argv[1]
-def walk(node):
-    if app in (node.get("app_id"), (node.get("window_properties") or {}).get("class")):
-        yield node
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        yield from walk(child)
-for node in walk(json.load(sys.stdin)):
-    w, r = node["window_rect"], node["rect"]
-    for key, value in [("type", node["type"]), ("pid", node.get("pid")),
-                       ("shell", node.get("shell")), ("name", node.get("name")),
-                       ("border", node.get("border")), ("focused", node.get("focused")),
-                       ("x", w["x"]), ("y", w["y"]), ("width", w["width"]), ("height", w["height"]),
-                       ("node_x", r["x"]), ("node_y", r["y"]), ("node_width", r["width"]),
-                       ("node_height", r["height"])]:
-        print("%s=%s" % (key, value))
-    sys.exit(0)
-sys.exit(1)' "$1"
+    swaymsg -t get_tree | "$(dirname "${BASH_SOURCE[0]}")/sway_window.py" "$@"
 }
 
 # screenshot NAME: the whole output, in device pixels, as $wayland_scratch/screenshots/NAME.ppm

@@ -29,18 +29,10 @@ if [ "$compositor" = sway ]; then
     # Where the window stands is sway's choice (it centres the client area, title bar or not):
     # its size with sway's frame must leave room on the output.
     fits_output() {
-        swaymsg -t get_tree | python3 -c '
-import json, sys
-width, height = map(int, sys.argv[1].split("x"))
-def walk(node):
-    if node.get("app_id") == sys.argv[2]:
-        framed = (node["rect"]["width"], node["rect"]["height"] + node["deco_rect"]["height"])
-        print("%dx%d with its frame" % framed)
-        sys.exit(0 if framed[0] <= width and framed[1] <= height else 1)
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
-        walk(child)
-walk(json.load(sys.stdin))
-sys.exit(1)' "$output" "$KELMORA_TEST_DESKTOP_ID"
+        local node_width node_height title_height
+        eval "$(sway_window "$KELMORA_TEST_DESKTOP_ID" | grep -E '^(node_width|node_height|title_height)=')"
+        echo "$node_width x $((node_height + title_height)) with its frame"
+        [ "$node_width" -le "${output%x*}" ] && [ $((node_height + title_height)) -le "${output#*x}" ]
     }
     wait_for fits_output >/dev/null || fail "the window is $(fits_output): larger than the output"
 fi
