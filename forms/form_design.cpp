@@ -89,18 +89,27 @@ void FormDesign::layOut(double scale, double pointScale) const {
     // A check box's indicator has the size its theme gives it, in pixels whatever the resolution;
     // it is scaled by the form's factor, so that the check boxes look as they do at 96 dpi, only
     // larger or smaller.
+    //
+    // A theme may animate every change of an indicator's style (Adwaita in a window without the
+    // focus), its size too; the toolkit does not measure a control again when such an animation
+    // ends, so after a change of scale a check box would stay a pixel too wide. A change of scale
+    // is no change of state: only colours and images are animated.
     std::string indicators;
     const int themeSize = scale == 1.0 ? 0 : themeIndicatorSize(style_.screen());
-    if (themeSize > 0) {
-        const std::string pixels = std::to_string(scaledPixels(themeSize, scale)) + "px";
-        for (GtkWidget* checkBox : checkBoxes_) {
-            indicators.append(style_.selectorOf(checkBox))
-                .append(" check { min-width: ")
+    for (GtkWidget* checkBox : checkBoxes_) {
+        indicators.append(style_.selectorOf(checkBox)).append(" check { ");
+        if (themeSize > 0) {
+            const std::string pixels = std::to_string(scaledPixels(themeSize, scale)) + "px";
+            indicators.append("min-width: ")
                 .append(pixels)
                 .append("; min-height: ")
                 .append(pixels)
-                .append("; }\n");
+                .append("; ");
         }
+        indicators.append(
+            "transition-property: color, background-color, background-image, "
+            "border-top-color, border-right-color, border-bottom-color, border-left-color, "
+            "box-shadow, outline-color, -gtk-icon-shadow; }\n");
     }
     // Where the theme draws its marks straight on the background, they stand on the theme's
     // background colour (its named colour, which follows a change of theme), as in the theme's
