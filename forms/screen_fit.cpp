@@ -87,6 +87,7 @@ private:
     // manager that it has not yet been seen at, oldest first.
     std::optional<Place> seen_;
     bool fittedWhereSeen_ = false;  // whether it fitted there when it came there
+    GdkRectangle seenOn_{};         // the monitor there when it came there
     std::vector<Place> asked_;
     // A window manager runs and has not yet told the frame it puts around the window.
     bool awaitingFrame_ = true;
@@ -205,8 +206,10 @@ void ScreenFit::moved() {
     }
     const std::optional<Place> before = seen_;
     const bool fittedBefore = fittedWhereSeen_;
+    const GdkRectangle monitorBefore = seenOn_;
     seen_ = now;
     fittedWhereSeen_ = fitsAt(now);
+    seenOn_ = workAreaFor(window, now.left, now.top).monitor;
     // Until the window manager has framed the window, it stands where the window manager first
     // put it, which is no one's choice.
     if (awaitingFrame_ || !before) {
@@ -220,11 +223,19 @@ void ScreenFit::moved() {
     }
     // Moved by another: by the user, or by the window manager, which keeps windows on a screen
     // that changed under them. The window manager moves a window because it no longer fits where
-    // it stood, though it did when it came there; there the user's place stays the one to go
-    // back to.
+    // it stood, though it did when it came there, or as the screen under it changes (mutter moves
+    // windows in proportion when a screen grows back); there the user's place stays the one to go
+    // back to. A user moves a window on a screen that stays as it was.
     placed_ = now;
-    if (!fittedBefore || fitsAt(*before)) {
+    // The monitor as the X server has it: the window manager may tell its new work area later.
+    const GdkRectangle monitorNow = workAreaFor(window, before->left, before->top).monitor;
+    const bool screenChanged = gdk_rectangle_equal(&monitorNow, &monitorBefore) == FALSE;
+    if (!screenChanged && (!fittedBefore || fitsAt(*before))) {
         wanted_ = now;
+    } else if (screenChanged) {
+        // The window manager may move the window after this program fitted it to the new
+        // screen: back to where the user wants it, as far as it fits.
+        fit();
     }
 }
 

@@ -104,6 +104,7 @@ WorkArea workAreaAt(GdkDisplay* display, int x, int y) {
     GdkMonitor* monitor = gdk_display_get_monitor_at_point(display, x, y);
     gdk_monitor_get_geometry(monitor, &work.area);
     if (!GDK_IS_X11_DISPLAY(display)) {
+        work.monitor = work.area;
         gdk_monitor_get_workarea(monitor, &work.area);
         return work;
     }
@@ -112,6 +113,7 @@ WorkArea workAreaAt(GdkDisplay* display, int x, int y) {
     if (const std::optional<GdkRectangle> now = monitorAt(serverMonitors(display, scale), x, y)) {
         work.area = *now;
     }
+    work.monitor = work.area;
     const std::vector<long> areas = cardinalProperty(root, "_NET_WORKAREA");
     if (areas.size() < 4) {
         return work;
@@ -143,7 +145,9 @@ WorkArea workAreaFor(GtkWidget* window, int x, int y) {
         return workAreaAt(display, x, y);
     }
     WorkArea work{};
-    gdk_monitor_get_workarea(gdk_display_get_monitor_at_window(display, shown), &work.area);
+    GdkMonitor* monitor = gdk_display_get_monitor_at_window(display, shown);
+    gdk_monitor_get_geometry(monitor, &work.monitor);
+    gdk_monitor_get_workarea(monitor, &work.area);
     return work;
 }
 

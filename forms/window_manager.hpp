@@ -18,7 +18,8 @@ namespace forms {
 // The part of a screen that a window may take.
 struct WorkArea {
     GdkRectangle area;
-    bool managed;  // an X window manager runs, which frames windows
+    GdkRectangle monitor;  // the whole monitor that it lies on, as it is now
+    bool managed;          // an X window manager runs, which frames windows
 };
 
 // The work area of the monitor at a point of the screen (the nearest monitor where none holds
