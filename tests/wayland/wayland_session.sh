@@ -7,8 +7,8 @@
 # Everything started here ends with the script.
 
 # as_unprivileged_user "$0" ARGUMENTS...: run by root, runs the script again as an unprivileged
-# user (nobody: sway refuses to run as root) and ends with its status; returns at once for any
-# other user. Either way the script then runs in a scratch folder of its own ($wayland_scratch:
+# user (nobody: sway refuses to run as root), from copies that it can reach (copied_for_nobody),
+# and ends with its status; returns at once for any other user. Either way the script then runs in a scratch folder of its own ($wayland_scratch:
 # home, runtime and settings folders), with nothing of the caller's desktop in its environment
 # but KELMORA_TEST_DESKTOP_ID: the name of the program's desktop entry, which its windows take as
 # their application id.
@@ -25,12 +25,12 @@ as_unprivileged_user() {
     wayland_scratch=$(mktemp -d)
     mkdir -m 700 "$wayland_scratch/run" "$wayland_scratch/screenshots"
     mkdir -p "$wayland_scratch/config/glib-2.0/settings"
-    local as_user=() status
+    local as_user=() copied=() status
     if [ "$(id -u)" -eq 0 ]; then
         as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups --)
+        mapfile -t copied < <(copied_for_nobody "$@")
+        set -- "${copied[@]}"
         chown -R nobody: "$wayland_scratch"
-        "${as_user[@]}" test -x "$1" -a -r "$1" ||
-            skip "the unprivileged user nobody cannot run $1: its folders are closed to others"
     fi
     # A session bus of its own, for the accessibility bus that the toolkit looks for there.
     "${as_user[@]}" env -i PATH="$PATH" LANG=C.UTF-8 HOME="$wayland_scratch" \
@@ -46,6 +46,29 @@ as_unprivileged_user() {
     fi
     rm -rf "$wayland_scratch"
     exit "$status"
+}
+
+# copied_for_nobody SCRIPT ARGUMENTS...: the unprivileged user may not reach the sources or the
+# build (a checkout in root's home): the tests' scripts, and every file named on the command line
+# (the program, expected trees), are copied into the scratch folder; prints the command line of
+# the copies, one word a line.
+copied_for_nobody() {
+    local tests=$wayland_scratch/tests sources argument number=0
+    sources=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    mkdir -p "$tests/gui" "$tests/files"
+    cp -r "$sources/support" "$sources/wayland" "$tests/"
+    cp "$sources/gui/atspi_tree.py" "$sources/gui/program_ends.sh" "$tests/gui/"
+    echo "$tests/wayland/${1##*/}"
+    for argument in "${@:2}"; do
+        if [ -f "$argument" ]; then
+            # Under its own name: the program's name is its title on the accessibility bus.
+            number=$((number + 1))
+            mkdir "$tests/files/$number"
+            cp -p "$argument" "$tests/files/$number/"
+            argument=$tests/files/$number/${argument##*/}
+        fi
+        echo "$argument"
+    done
 }
 
 # desktop_setting SCHEMA KEY VALUE: a setting of the desktop as GSettings holds it, which GTK
