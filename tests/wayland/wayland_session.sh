@@ -30,6 +30,11 @@ as_unprivileged_user() {
         as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups --)
         mapfile -t copied < <(copied_for_nobody "$@")
         set -- "${copied[@]}"
+        # The leak checker's suppressions (tools/run-tests' sanitizer build) likewise.
+        if [[ ${LSAN_OPTIONS:-} =~ (^|:)suppressions=([^:]*) ]]; then
+            cp "${BASH_REMATCH[2]}" "$wayland_scratch/lsan.supp"
+            LSAN_OPTIONS=${LSAN_OPTIONS/"suppressions=${BASH_REMATCH[2]}"/suppressions=$wayland_scratch/lsan.supp}
+        fi
         chown -R nobody: "$wayland_scratch"
     fi
     # A session bus of its own, for the accessibility bus that the toolkit looks for there.
@@ -38,6 +43,8 @@ as_unprivileged_user() {
         XDG_CACHE_HOME="$wayland_scratch/cache" ${XDG_DATA_DIRS:+XDG_DATA_DIRS="$XDG_DATA_DIRS"} \
         GSETTINGS_BACKEND=keyfile KELMORA_WAYLAND_SCRATCH="$wayland_scratch" \
         KELMORA_TEST_DESKTOP_ID="${KELMORA_TEST_DESKTOP_ID:-}" \
+        ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
+        ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} \
         dbus-run-session -- "$@"
     status=$?
     if [ -n "${KELMORA_TEST_SCREENSHOTS:-}" ]; then
