@@ -32,13 +32,13 @@ gboolean windowShown(GSignalInvocationHint* /*hint*/, guint /*count*/, const GVa
 
 void nameWindowsAfterDesktopEntry(std::string_view id) {
     // Kept for the whole run, as the hook is.
-    static const std::string* named = nullptr;
+    static std::string* named = nullptr;
     if (named != nullptr) {
         return;
     }
     named = new std::string(id);
-    g_signal_add_emission_hook(g_signal_lookup("map-event", GTK_TYPE_WIDGET), 0, windowShown,
-                               const_cast<std::string*>(named), nullptr);
+    g_signal_add_emission_hook(g_signal_lookup("map-event", GTK_TYPE_WIDGET), 0, windowShown, named,
+                               nullptr);
 }
 
 }  // namespace forms

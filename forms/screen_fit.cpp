@@ -58,8 +58,8 @@ private:
     void layOut(double scale, double pointScale);
     void moveTo(Place place);
     // Whether the window's frame, at the size the last fit laid the window out at, lies wholly
-    // within the work area of the monitor at a place.
-    bool fitsAt(Place place) const;
+    // within a work area when it stands at a place.
+    bool fitsWithin(Place place, const GdkRectangle& area) const;
 
     GtkBuilder* builder_;
     GtkWindow* form_;
@@ -207,9 +207,10 @@ void ScreenFit::moved() {
     const std::optional<Place> before = seen_;
     const bool fittedBefore = fittedWhereSeen_;
     const GdkRectangle monitorBefore = seenOn_;
+    const WorkArea there = workAreaFor(window, now.left, now.top);
     seen_ = now;
-    fittedWhereSeen_ = fitsAt(now);
-    seenOn_ = workAreaFor(window, now.left, now.top).monitor;
+    fittedWhereSeen_ = fitsWithin(now, there.area);
+    seenOn_ = there.monitor;
     // Until the window manager has framed the window, it stands where the window manager first
     // put it, which is no one's choice.
     if (awaitingFrame_ || !before) {
@@ -227,19 +228,18 @@ void ScreenFit::moved() {
     // windows in proportion when a screen grows back); there the user's place stays the one to go
     // back to. A user moves a window on a screen that stays as it was.
     placed_ = now;
+    const WorkArea thereBefore = workAreaFor(window, before->left, before->top);
     // The monitor as the X server has it: the window manager may tell its new work area later.
-    const GdkRectangle monitorNow = workAreaFor(window, before->left, before->top).monitor;
-    const bool screenChanged = gdk_rectangle_equal(&monitorNow, &monitorBefore) == FALSE;
-    if (!screenChanged && (!fittedBefore || fitsAt(*before))) {
-        wanted_ = now;
-    } else if (screenChanged) {
+    if (gdk_rectangle_equal(&thereBefore.monitor, &monitorBefore) == FALSE) {
         // The window manager may move the window after this program fitted it to the new
         // screen: back to where the user wants it, as far as it fits.
         fit();
+    } else if (!fittedBefore || fitsWithin(*before, thereBefore.area)) {
+        wanted_ = now;
     }
 }
 
-bool ScreenFit::fitsAt(Place place) const {
+bool ScreenFit::fitsWithin(Place place, const GdkRectangle& area) const {
     GtkWidget* window = GTK_WIDGET(form_);
     GdkRectangle frame{place.left, place.top,
                        gtk_widget_get_allocated_width(window) + frame_.left + frame_.right,
@@ -249,7 +249,6 @@ bool ScreenFit::fitsAt(Place place) const {
         frame.width = scaledPixels(clientWidth_, scale_) + frame_.left + frame_.right;
         frame.height = scaledPixels(clientHeight_, scale_) + frame_.top + frame_.bottom;
     }
-    const GdkRectangle area = workAreaFor(window, place.left, place.top).area;
     GdkRectangle within{};
     return gdk_rectangle_intersect(&frame, &area, &within) != FALSE &&
            within.width == frame.width && within.height == frame.height;

@@ -97,17 +97,23 @@ std::optional<GdkRectangle> monitorAt(const std::vector<GdkRectangle>& monitors,
     return nearest;
 }
 
+// A monitor and its work area as the toolkit knows them, which is all where nothing else tells.
+WorkArea toolkitsWorkArea(GdkMonitor* monitor) {
+    WorkArea work{};
+    gdk_monitor_get_geometry(monitor, &work.monitor);
+    gdk_monitor_get_workarea(monitor, &work.area);
+    return work;
+}
+
 }  // namespace
 
 WorkArea workAreaAt(GdkDisplay* display, int x, int y) {
-    WorkArea work{};
     GdkMonitor* monitor = gdk_display_get_monitor_at_point(display, x, y);
-    gdk_monitor_get_geometry(monitor, &work.area);
     if (!GDK_IS_X11_DISPLAY(display)) {
-        work.monitor = work.area;
-        gdk_monitor_get_workarea(monitor, &work.area);
-        return work;
+        return toolkitsWorkArea(monitor);
     }
+    WorkArea work{};
+    gdk_monitor_get_geometry(monitor, &work.area);
     GdkWindow* root = gdk_screen_get_root_window(gdk_display_get_default_screen(display));
     const int scale = gdk_window_get_scale_factor(root);
     if (const std::optional<GdkRectangle> now = monitorAt(serverMonitors(display, scale), x, y)) {
@@ -144,11 +150,7 @@ WorkArea workAreaFor(GtkWidget* window, int x, int y) {
     if (GDK_IS_X11_DISPLAY(display) || shown == nullptr) {
         return workAreaAt(display, x, y);
     }
-    WorkArea work{};
-    GdkMonitor* monitor = gdk_display_get_monitor_at_window(display, shown);
-    gdk_monitor_get_geometry(monitor, &work.monitor);
-    gdk_monitor_get_workarea(monitor, &work.area);
-    return work;
+    return toolkitsWorkArea(gdk_display_get_monitor_at_window(display, shown));
 }
 
 bool windowsPlaceThemselves(GdkDisplay* display) {
