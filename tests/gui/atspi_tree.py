@@ -11,7 +11,7 @@ atspi_tree.py form-tree       the same without the title bar that the toolkit dr
                               the compositor draws none (client-side decorations)
 atspi_tree.py title-bar       only that title bar's tree (nothing where there is none)
 atspi_tree.py size            the width and height of the form's client area (the panel that holds
-                              its controls) and of its frame, in logical pixels: "W H W H"
+                              its controls), in logical pixels: "W H"
 atspi_tree.py announced NAME  does the first action of the push button so named and prints what
                               the program announces to screen readers then, "" after 5 s of
                               nothing
@@ -21,7 +21,6 @@ atspi_tree.py press-later NAME
                               asks for the first action of the push button so named and returns
                               without waiting: the toolkit answers once the action has run, and
                               a modal dialog that the action opens runs until it closes
-atspi_tree.py focus NAME      moves the focus to the push button so named
 atspi_tree.py space-on NAME   moves the focus to the push button so named and presses Space there
                               through AT-SPI's keyboard, as a screen reader user presses it
 atspi_tree.py set-text NAME T replaces the text of the entry so named by T
@@ -148,9 +147,7 @@ def main():
         start, end = found.get('title bar', (0, 0))
         print('\n'.join(lines[:start] + lines[end:] if args == ['form-tree'] else lines[start:end]))
     elif args == ['size']:
-        found = application(bus, window_complete)[1]
-        frame = next(node for key, node in found.items() if key[0] == 'frame')
-        print(extents(found['form']), extents(frame))
+        print(extents(application(bus, window_complete)[1]['form']))
     elif len(args) == 2 and args[0] == 'announced':
         print(announced(bus, args[1]))
     elif args == ['alert']:
@@ -163,9 +160,6 @@ def main():
         found[('push button', args[1])].DoAction(0, dbus_interface='org.a11y.atspi.Action',
                                                   ignore_reply=True)
         bus.flush()
-    elif len(args) == 2 and args[0] == 'focus':
-        found = application(bus, window_complete)[1]
-        found[('push button', args[1])].GrabFocus(dbus_interface='org.a11y.atspi.Component')
     elif len(args) == 2 and args[0] == 'space-on':
         found = application(bus, window_complete)[1]
         found[('push button', args[1])].GrabFocus(dbus_interface='org.a11y.atspi.Component')

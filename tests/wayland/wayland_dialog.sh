@@ -28,9 +28,8 @@ as_unprivileged_user "$0" "$@"
 # default names Cantarell at 11 points), on a bare X11 display it takes Sans at 10.
 desktop_setting org.gnome.desktop.interface font-name "'Sans 10'"
 start_sway 1920x1080 1
-start_client env -u NO_AT_BRIDGE "$program"
-atspi() { "$here/../gui/atspi_tree.py" "$@"; }
-wait_for --within 20 atspi size >/dev/null || fail "no window on the accessibility bus"
+start_client "$program"
+on_the_accessibility_bus
 focused() { sway_window "$1" | grep -qx 'focused=True'; }
 wait_for focused "$KELMORA_TEST_DESKTOP_ID" || fail "the window does not get the keyboard's focus"
 
@@ -69,7 +68,8 @@ swaymsg '[title="^kelmora$"] kill' >/dev/null || fail "sway cannot close the dia
 wait_for dialog_gone || fail "the dialog stays after it was closed"
 running "$pid" || fail "the program ended when the dialog was closed"
 no_result || fail "the window changed after the dialog"
-wait_for focused "$KELMORA_TEST_DESKTOP_ID" || fail "the window does not get the focus back after the dialog"
+wait_for focused "$KELMORA_TEST_DESKTOP_ID" ||
+    fail "the window does not get the focus back after the dialog"
 
 atspi press Beenden
 expect_status_0 "$pid" "Beenden, after the dialog"

@@ -39,16 +39,14 @@ as_unprivileged_user "$0" "$@"
 # GNOME's own button layout (the default of its settings) offers only a close button.
 desktop_setting org.gnome.desktop.wm.preferences button-layout "'appmenu:minimize,maximize,close'"
 start_"$compositor" 1920x1080 "$scale"
-start_client env -u NO_AT_BRIDGE "$program"
-atspi() { "$here/../gui/atspi_tree.py" "$@"; }
-wait_for --within 20 atspi size >/dev/null || fail "no window on the accessibility bus"
+start_client "$program"
+on_the_accessibility_bus
 
 # As soon as it shows, the window has told the compositor its size limits and geometry.
 app_id=$(asked xdg_toplevel.set_app_id) || fail "not an xdg-shell client of the compositor"
 [ "$app_id" = "\"$desktop_id\"" ] || fail "the window's application id is $app_id, not $desktop_id"
-read -r form_width form_height _ <<<"$(atspi size)"
-[ "$form_width $form_height" = "979 570" ] ||
-    fail "the client area is ${form_width}x$form_height, not 979x570"
+form_size=$(atspi size)
+[ "$form_size" = "979 570" ] || fail "the client area is ${form_size/ /x}, not 979x570"
 geometry=$(asked xdg_surface.set_window_geometry) || fail "the window tells no geometry"
 geometry_size=$(cut -d, -f3,4 <<<"$geometry" | tr -d ' ')
 least=$(asked xdg_toplevel.set_min_size | tr -d ' ') || fail "the window asks for no least size"
@@ -91,9 +89,10 @@ atspi set-text 'O2%' 3 && atspi set-text 'Abgas °C' 180 && atspi set-text 'Luft
 heard=$(atspi announced Berechnen)
 [ "$heard" = "Heizoel EL: Abgasverlust 7.18%, Wirkungsgrad 92.82%" ] ||
     fail "after Berechnen the program announced \"$heard\""
-atspi tree | grep -qxF '      label [7.18%] (Abgasverlust Heizoel EL)' &&
-    atspi tree | grep -qxF '      label [92.82%] (Wirkungsgrad Heizoel EL)' ||
-    fail "the result row of Heizoel EL does not show 7.18% and 92.82%: $(atspi tree)"
+tree=$(atspi tree)
+grep -qxF '      label [7.18%] (Abgasverlust Heizoel EL)' <<<"$tree" &&
+    grep -qxF '      label [92.82%] (Wirkungsgrad Heizoel EL)' <<<"$tree" ||
+    fail "the result row of Heizoel EL does not show 7.18% and 92.82%: $tree"
 
 [ "$compositor" != sway ] || screenshot "${compositor}_scale_$scale"
 

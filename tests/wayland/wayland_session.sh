@@ -8,10 +8,11 @@
 
 # as_unprivileged_user "$0" ARGUMENTS...: run by root, runs the script again as an unprivileged
 # user (nobody: sway refuses to run as root), from copies that it can reach (copied_for_nobody),
-# and ends with its status; returns at once for any other user. Either way the script then runs in a scratch folder of its own ($wayland_scratch:
-# home, runtime and settings folders), with nothing of the caller's desktop in its environment
-# but KELMORA_TEST_DESKTOP_ID: the name of the program's desktop entry, which its windows take as
-# their application id.
+# and ends with its status; returns at once for any other user. Either way the script then runs
+# in a scratch folder of its own ($wayland_scratch: home, runtime and settings folders), with
+# nothing of the caller's desktop in its environment but KELMORA_TEST_DESKTOP_ID (the name of
+# the program's desktop entry, which its windows take as their application id) and the
+# sanitizers' options.
 # The screenshots that the script leaves in $wayland_scratch/screenshots are copied into
 # KELMORA_TEST_SCREENSHOTS where that names a folder.
 as_unprivileged_user() {
@@ -90,17 +91,17 @@ device_size() {
         split(size, s, "x"); printf "%dx%d\n", s[1] * scale + 0.5, s[2] * scale + 0.5 }'
 }
 
-# new_socket BEFORE: waits for a Wayland socket in the runtime folder that is not among BEFORE,
-# and sets WAYLAND_DISPLAY to it.
+# new_socket: waits for the compositor's socket in the test's own runtime folder, and sets
+# WAYLAND_DISPLAY to it.
 new_socket() {
     local socket
     appeared() {
         for socket in "$XDG_RUNTIME_DIR"/wayland-*; do
-            [ -S "$socket" ] && [[ " $1 " != *" ${socket##*/} "* ]] && return 0
+            [ -S "$socket" ] && return 0
         done
         return 1
     }
-    wait_for appeared "$1" || return 1
+    wait_for appeared || return 1
     export WAYLAND_DISPLAY=${socket##*/}
 }
 
@@ -116,7 +117,7 @@ start_sway() {
     WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
         sway --config "$wayland_scratch/sway.config" >"$wayland_scratch/sway.log" 2>&1 &
     wayland_pids+=($!)
-    new_socket "" || fail "sway did not start: $(cat "$wayland_scratch/sway.log")"
+    new_socket || fail "sway did not start: $(cat "$wayland_scratch/sway.log")"
     sway_socket() {
         SWAYSOCK=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name 'sway-ipc.*.sock' -print -quit)
         export SWAYSOCK
@@ -143,16 +144,27 @@ start_weston() {
         --scale="$2" --idle-time=0 --socket=wayland-weston \
         >"$wayland_scratch/weston.log" 2>&1 &
     wayland_pids+=($!)
-    new_socket "" || fail "weston did not start: $(cat "$wayland_scratch/weston.log")"
+    new_socket || fail "weston did not start: $(cat "$wayland_scratch/weston.log")"
 }
 
 # start_client PROGRAM [ARGUMENTS...]: the program as a client of the compositor, with a log of
 # what it asks of the compositor (WAYLAND_DEBUG) and of what it prints besides in
-# $wayland_scratch/client.log. Sets pid.
+# $wayland_scratch/client.log. Sets pid. Its environment is the script's own (as_unprivileged_user):
+# no X display, and no NO_AT_BRIDGE to keep its accessibility bridge off.
 start_client() {
-    env -u DISPLAY WAYLAND_DEBUG=client "$@" >"$wayland_scratch/client.log" 2>&1 &
+    WAYLAND_DEBUG=client "$@" >"$wayland_scratch/client.log" 2>&1 &
     pid=$!
     wayland_pids+=("$pid")
+}
+
+# atspi ARGUMENTS...: what a screen reader finds of the program (tests/gui/atspi_tree.py).
+atspi() {
+    "$(dirname "${BASH_SOURCE[0]}")/../gui/atspi_tree.py" "$@"
+}
+
+# on_the_accessibility_bus: waits until the program's window is on the accessibility bus.
+on_the_accessibility_bus() {
+    wait_for --within 20 atspi size >/dev/null || fail "no window on the accessibility bus"
 }
 
 # asked REQUEST: the arguments of the last request of that name (interface.request, e.g.

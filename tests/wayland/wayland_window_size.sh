@@ -20,19 +20,20 @@ as_unprivileged_user "$0" "$@"
 
 desktop_setting org.gnome.desktop.interface text-scaling-factor "$text_scaling"
 start_"$compositor" "$output" "$scale"
-start_client env -u NO_AT_BRIDGE "$program"
-atspi() { "$here/../gui/atspi_tree.py" "$@"; }
-laid_out() { [ "$(atspi size | cut -d' ' -f1,2)" = "$expected" ]; }
-wait_for --within 20 laid_out || fail "the client area is $(atspi size | cut -d' ' -f1,2), not $expected"
+start_client "$program"
+laid_out() { [ "$(atspi size)" = "$expected" ]; }
+wait_for --within 20 laid_out || fail "the client area is $(atspi size), not $expected"
 
 if [ "$compositor" = sway ]; then
     # Where the window stands is sway's choice (it centres the client area, title bar or not):
     # its size with sway's frame must leave room on the output.
     fits_output() {
-        local node_width node_height title_height
-        eval "$(sway_window "$KELMORA_TEST_DESKTOP_ID" | grep -E '^(node_width|node_height|title_height)=')"
-        echo "$node_width x $((node_height + title_height)) with its frame"
-        [ "$node_width" -le "${output%x*}" ] && [ $((node_height + title_height)) -le "${output#*x}" ]
+        local node_width node_height title_height framed_height
+        eval "$(sway_window "$KELMORA_TEST_DESKTOP_ID" |
+            grep -E '^(node_width|node_height|title_height)=')"
+        framed_height=$((node_height + title_height))
+        echo "${node_width}x$framed_height with its frame"
+        [ "$node_width" -le "${output%x*}" ] && [ "$framed_height" -le "${output#*x}" ]
     }
     wait_for fits_output >/dev/null || fail "the window is $(fits_output): larger than the output"
 fi
